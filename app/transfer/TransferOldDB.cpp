@@ -193,8 +193,15 @@ void TransferOldDB::doTransfer()
                 return Datas::getInstance()->deleteAllFactory(&cleared);
             },
             STATEMENT_LOG(Loggable::CRITICAL, kTransferOldDBUnit), QString(), [&cleared] { return cleared; })) {
+        const QString cause = QStringLiteral("Can't clear the factories of the results database : ") + cleared.text();
+        // A stop by the user ends the run as a stop; a wait given up has told its own cause (and stopped the run).
+        if (m_context->isCanceled()) {
+            APP_WARNING(kTransferOldDBUnit, cause);
+            transferFinished();
+            return;
+        }
         // The converted hierarchy would land beside the one that could not be cleared.
-        endUnconverted(QStringLiteral("Can't clear the factories of the results database : ") + cleared.text());
+        endUnconverted(cause);
         return;
     }
     updateFactoriesUnderVers1006();
@@ -522,6 +529,8 @@ void TransferOldDB::transferFinished()
 {
     closeOldDataBase();
     Transfer::transferFinished();
+    // What stops the next run before it reads a controller of its own is told of none, not of this run's last.
+    clearControllerList();
 }
 
 #include "moc_TransferOldDB.cpp"

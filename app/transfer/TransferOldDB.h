@@ -59,7 +59,7 @@ public:
     void processRetrieveFinished(RetrieveFinishedObject* notice) override;
     void processRequest(RequestObject* request) override;
     void processError(ErrorObject* notice) override;
-    // Closes the old database, then ends the run once.
+    // Closes the old database, then ends the run once; the run's controllers are forgotten.
     void transferFinished() override;
 
 signals:

@@ -312,7 +312,9 @@ TEST_F(OldDatabaseConversion, AWaitForTheResultsFileLeavesTheOldFileFree)
 }
 
 // Another program holds the results file from before the run, for longer than the busy time-out: the clearing of
-// the places, the run's first write, waits for it, told, instead of ending the run with nothing converted.
+// the places, the run's first write, waits for it, told, instead of ending the run with nothing converted. The user
+// stopping the run during that wait ends it as a stop: nothing of the old file converted, nothing told as results
+// not stored.
 TEST_F(OldDatabaseConversion, TheClearingOfThePlacesWaitsForAResultsFileHeldFromTheStart)
 {
     // The connections of a fresh results database take the busy time-out of now.
@@ -320,17 +322,40 @@ TEST_F(OldDatabaseConversion, TheClearingOfThePlacesWaitsForAResultsFileHeldFrom
     TearDown();
     SetUp();
     const OldDatabaseFile old = populatedFile();
-    apptest::HeldReadThread holder(Datas::getInstance()->getDatabaseLocation(), apptest::HeldFileLock::Write);
-    holder.take();
-    const HeldFileTells tells(m_context, [&holder] { holder.release(); });
+    for (bool stop : {false, true}) {
+        if (stop) {
+            TearDown();
+            SetUp();
+            m_context.setTransferFinished(false);
+            m_context.setRetrievedFinished(false);
+            m_context.clearErrors();
+        }
+        apptest::HeldReadThread holder(Datas::getInstance()->getDatabaseLocation(), apptest::HeldFileLock::Write);
+        holder.take();
+        // Once the wait is told, the other program lets the file go, or the user stops the run.
+        const HeldFileTells tells(m_context, [&] {
+            if (stop)
+                m_context.setCanceled(true);
+            else
+                holder.release();
+        });
 
-    convert(old.path());
+        convert(old.path());
+        holder.release();
 
-    tells.expectEachWaitEndedFree();
-    EXPECT_FALSE(m_context.isCanceled());
-    EXPECT_EQ(texts("SELECT fact_name FROM Factory_table"), QStringList{"F1"});
-    EXPECT_EQ(texts("SELECT ctrl_serial FROM Controllers_table ORDER BY ctrl_serial"), QStringList({"SA", "SB"}));
-    EXPECT_EQ(texts("SELECT res_resNum FROM Result_table ORDER BY res_resNum"), QStringList({"1", "2", "5", "6"}));
+        tells.expectEachWaitEndedFree();
+        EXPECT_EQ(m_context.isCanceled(), stop);
+        for (const ContextError& error : m_context.getTransferErrors())
+            EXPECT_NE(error.getCode(), TRANSFER_ERROR_RESULTS_NOT_STORED)
+                << stop << ": " << error.getValue().toString().toStdString();
+        EXPECT_EQ(texts("SELECT fact_name FROM Factory_table"), stop ? QStringList{"Gone"} : QStringList{"F1"}) << stop;
+        EXPECT_EQ(texts("SELECT ctrl_serial FROM Controllers_table ORDER BY ctrl_serial"),
+                  stop ? QStringList() : QStringList({"SA", "SB"}))
+            << stop;
+        EXPECT_EQ(texts("SELECT res_resNum FROM Result_table ORDER BY res_resNum"),
+                  stop ? QStringList() : QStringList({"1", "2", "5", "6"}))
+            << stop;
+    }
 }
 
 // Another program writes into the results file once the places are copied and keeps its write open for longer than
@@ -558,6 +583,36 @@ TEST_F(OldDatabaseConversion, AnEarlyEndThatStoresNothingIsToldNotStored)
         sql({QStringLiteral("DELETE FROM Factory_table"),
              QStringLiteral("INSERT INTO Factory_table VALUES ('Gone', '')")});
     }
+}
+
+// A take-over that ends before it reads a controller names none in what it tells, not the last controller of the
+// session's earlier take-over.
+TEST_F(OldDatabaseConversion, AnEarlyEndNamesNoControllerOfAnEarlierTakeOver)
+{
+    const OldDatabaseFile old = populatedFile();
+    const QString unreadable = m_folder.file(QStringLiteral("noversion.db"));
+    {
+        OldDatabaseFile file(unreadable, schemaBefore1005(), {1, 0, 0, 3});
+    }
+    ASSERT_TRUE(apptest::otherProgramWrites(unreadable, QStringLiteral("DELETE FROM BDDVersion_table")));
+    TransferManagerOldDatabase manager;
+    manager.initConnections();
+    for (const QString& path : {old.path(), unreadable}) {
+        ASSERT_TRUE(manager.openDataBase(path));
+        QSignalSpy loaded(&manager, &TransferManagerOldDatabase::sg_userDBLoaded);
+        LogCapture capture;
+        manager.start();
+        EXPECT_TRUE(loaded.wait(30000));
+    }
+    EXPECT_EQ(rows("Controllers_table"), 2);
+    QList<ContextError> notStored;
+    for (const ContextError& error : manager.context()->getTransferErrors())
+        if (error.getCode() == TRANSFER_ERROR_RESULTS_NOT_STORED)
+            notStored << error;
+    ASSERT_EQ(notStored.size(), 1);
+    EXPECT_TRUE(notStored.first().getValue().toString().contains(QStringLiteral("version")));
+    EXPECT_EQ(notStored.first().getControllerName(), QString());
+    EXPECT_EQ(notStored.first().getControllerAddress(), QString());
 }
 
 // A cancellation once the first controller has answered stops the walk before any retriever; the storage

@@ -1,5 +1,7 @@
 #include "database/OpenDatabaseFiles.h"
 
+#include "utils/UncleanedPath.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -38,19 +40,12 @@ QString openDatabaseFilesLinkText(const QString& link)
 #endif
 }
 
-// The path made absolute by the current folder, uncleaned: a ".." in it is the system's to resolve past the links
-// before it, as SQLite's opening resolves it.
-QString openDatabaseFilesAbsolute(const QString& path)
-{
-    return QDir::isAbsolutePath(path) ? path : QDir::currentPath() + QLatin1Char('/') + path;
-}
-
 // The path with its links resolved as the system resolves them: the file's own when it exists, otherwise its
 // folder's (a journal that is not there yet, also named by a link that leads to it), otherwise the cleaned absolute
 // path. The text is never cleaned before: "link/.." is the folder above the link's target, not the link's own.
 QString openDatabaseFilesResolved(const QString& path)
 {
-    QString current = openDatabaseFilesAbsolute(path);
+    QString current = UncleanedPath::absolute(path);
     for (int depth = 0; depth < kOpenDatabaseFilesLinkDepth; ++depth) {
         const QString canonical = QFileInfo(current).canonicalFilePath();
         if (!canonical.isEmpty())
@@ -220,7 +215,7 @@ uint64_t OpenDatabaseFiles::add(const QString& path)
         return 0;
     // Absolute by the folder the road opened it from: the folder may change before the file is looked for. Never
     // cleaned: SQLite, as the system, takes a ".." after a link to a folder to the folder above the link's target.
-    OpenDatabaseFilesEntry entry{openDatabaseFilesAbsolute(path), OpenDatabaseFilesIdentity()};
+    OpenDatabaseFilesEntry entry{UncleanedPath::absolute(path), OpenDatabaseFilesIdentity()};
     entry.identity = openDatabaseFilesIdentity(entry.name);
     OpenDatabaseFilesTable& table = openDatabaseFilesTable();
     std::lock_guard<std::mutex> lock(table.mutex);

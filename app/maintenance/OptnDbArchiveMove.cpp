@@ -20,6 +20,7 @@
 #include "maintenance/ParamOptnDbArchive.h"
 #include "utils/AppLog.h"
 #include "utils/FreeDisk.h"
+#include "utils/UncleanedPath.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -69,10 +70,11 @@ QString openedFile(const QSqlDatabase& db)
     return name && *name ? QString::fromUtf8(name) : db.databaseName();
 }
 
+// A name beside the archive, in the folder the system resolves the archive's name to: two programs that spell one
+// folder differently (through a link and "..", or not) name one lock there.
 QString besideName(const QString& fileName, const QString& suffix)
 {
-    const QFileInfo info(fileName);
-    return info.absolutePath() + QLatin1Char('/') + kUnfinishedPrefix + info.fileName() + suffix;
+    return UncleanedPath::beside(fileName, kUnfinishedPrefix, suffix);
 }
 
 // What tells a results file from another one under the same name (one that the start-up's update made, a copy put
@@ -948,8 +950,8 @@ bool OptnDbArchiveMove::checkDisk(QSqlDatabase& db, int results, const QString& 
     // bytes a result that the archive has taken so far.
     const qint64 archiveBytes = used / all * qMin(moved, all) + QFileInfo(Datas::templateDataBasePath()).size();
     QString text;
-    const bool room = hasRoom(archiveBytes, QFileInfo(fileName).absolutePath(),
-                              QFileInfo(openedFile(db)).absolutePath(), m_iNeededBytes, text);
+    const bool room = hasRoom(archiveBytes, UncleanedPath::folder(fileName), QFileInfo(openedFile(db)).absolutePath(),
+                              m_iNeededBytes, text);
     APP_DEBUG(kOptnDbArchiveMoveUnit, QStringLiteral("%1 results to move: ").arg(moved) + text);
     if (!room) {
         m_sFailure = text;
@@ -1058,14 +1060,15 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
                                                 + leftArchive);
         leftArchive.clear();
     }
-    const QString leftFolder = QFileInfo(leftArchive).absolutePath();
-    if (!leftArchive.isEmpty() && leftFolder != QFileInfo(fileName).absolutePath() && QFileInfo(leftFolder).isDir())
+    const QString leftFolder = UncleanedPath::folder(leftArchive);
+    if (!leftArchive.isEmpty() && QFileInfo(leftFolder).isDir()
+        && QFileInfo(leftFolder).canonicalFilePath() != QFileInfo(UncleanedPath::folder(fileName)).canonicalFilePath())
         finishUnfinishedArchives(
             leftFolder, [&step](int removed) { return step(-1, removed); }, lockedSource, finishingHeld, indexing,
             indexShare);
     if (!stopSeen())
         finishUnfinishedArchives(
-            QFileInfo(fileName).absolutePath(), [&step](int removed) { return step(-1, removed); }, lockedSource,
+            UncleanedPath::folder(fileName), [&step](int removed) { return step(-1, removed); }, lockedSource,
             finishingHeld, indexing, indexShare);
     if (stopSeen()) {
         m_bStopped = true;
@@ -1104,9 +1107,10 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     }
     if (!checkDisk(*db, total, fileName))
         return false;
-    const QString folder = QFileInfo(fileName).absolutePath();
+    const QString folder = UncleanedPath::folder(fileName);
     // Only the default folder is made; another one must exist.
-    if (folder == QDir::cleanPath(ParamOptnDbArchive::defaultArchiveDirectory()) && !QDir(folder).exists()) {
+    if (QDir::cleanPath(folder) == QDir::cleanPath(ParamOptnDbArchive::defaultArchiveDirectory())
+        && !QDir(folder).exists()) {
         APP_WARNING(kOptnDbArchiveMoveUnit, folder + QStringLiteral(" does not exist"));
         if (!QDir().mkpath(folder))
             APP_CRITICAL(kOptnDbArchiveMoveUnit, folder + QStringLiteral(" can not be created"));
@@ -1371,7 +1375,7 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     int nextBatch = OptnDbArchiveRemoval::kFirstBatchResults;
     // The room for the results not copied yet, at the bytes a result that the archive's file has grown by with the
     // batches committed so far (rounded up; none before the first): false with the free-disk text in text.
-    const QString archiveFolder = QFileInfo(fileName).absolutePath();
+    const QString archiveFolder = UncleanedPath::folder(fileName);
     const QString resultsFolder = QFileInfo(openedFile(*db)).absolutePath();
     const qint64 archiveStartBytes = QFileInfo(written).size();
     qint64 committed = 0;

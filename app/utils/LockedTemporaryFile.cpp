@@ -1,6 +1,7 @@
 #include "utils/LockedTemporaryFile.h"
 
 #include "utils/AppLog.h"
+#include "utils/UncleanedPath.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -232,7 +233,7 @@ std::unique_ptr<QLockFile> LockedTemporaryFile::openBesideName(QFile& file, cons
 bool LockedTemporaryFile::openUnnamedBeside(QFile& file, const QString& path, QIODevice::OpenMode mode)
 {
 #if defined(Q_OS_LINUX) && defined(O_TMPFILE)
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const QByteArray folder = QFile::encodeName(UncleanedPath::folder(path));
     const int access = (mode & QIODevice::ReadOnly) != 0 ? O_RDWR : O_WRONLY;
     const int descriptor = ::open(folder.constData(), O_TMPFILE | access | O_CLOEXEC, 0666);
     if (descriptor < 0)
@@ -250,12 +251,13 @@ bool LockedTemporaryFile::openUnnamedBeside(QFile& file, const QString& path, QI
 
 std::unique_ptr<LockedTemporaryFile> LockedTemporaryFile::besidePath(const QString& path, QString& why)
 {
-    const QFileInfo target(path);
-    const QString folder = target.absolutePath();
+    // In the folder the system resolves path's to (a ".." after a link is the system's to resolve), as the file
+    // whose name it takes at the end.
+    const QString folder = UncleanedPath::folder(path);
     sweep(folder);
     QString name;
     std::unique_ptr<QLockFile> lock = lockedBesideName(
-        folder + QStringLiteral("/.") + target.fileName(),
+        UncleanedPath::beside(path, QStringLiteral("."), QString()),
         [](const QString& candidate, QString& failure) {
             QFile file(candidate);
             // An empty file nothing else has open: its descriptor is closed at once.

@@ -39,6 +39,40 @@ namespace {
 
 using DatasFiles = DatasFixture;
 
+// A result window's thread with its connection on the loaded file, idle between its requests, as those threads keep
+// it; end() ends the thread, which closes the connection.
+class IdleView {
+public:
+    IdleView()
+        : m_thread(QThread::create([this] {
+              {
+                  QSqlQuery read(*Datas::getInstance()->getDataBase());
+                  EXPECT_TRUE(read.exec(QStringLiteral("SELECT COUNT(*) FROM Factory_table")) && read.next());
+              }
+              m_opened.release();
+              m_ended.acquire();
+          }))
+    {
+        m_thread->start();
+        m_opened.acquire();
+    }
+    ~IdleView() { end(); }
+    IdleView(const IdleView&) = delete;
+    IdleView& operator=(const IdleView&) = delete;
+    void end()
+    {
+        if (m_thread->isFinished())
+            return;
+        m_ended.release();
+        m_thread->wait();
+    }
+
+private:
+    QSemaphore m_opened;
+    QSemaphore m_ended;
+    const std::unique_ptr<QThread> m_thread;
+};
+
 TEST_F(DatasFiles, TheDefaultDatabaseIsCopiedFromTheTemplateOnlyWhenMissing)
 {
     bool created = true;
@@ -373,6 +407,30 @@ TEST_F(DatasFiles, AnEraseOfAFileInWalModeLeavesNoneOfItsLogToTheEmptyFile)
     EXPECT_TRUE(apptest::selectColumn(defaultPath(), names).isEmpty());
 }
 
+// The program and another program write into the loaded file in turn, turns times each, each name written added to
+// written.
+void writeInTurn(Datas& datas, apptest::SqliteShell& other, int turns, QStringList& written)
+{
+    for (int i = 0; i < turns; ++i) {
+        const QString ours = QStringLiteral("ours%1").arg(i);
+        const QString theirs = QStringLiteral("theirs%1").arg(i);
+        ASSERT_TRUE(datas.addFactory(ours, QString()));
+        ASSERT_TRUE(other.run(QStringLiteral("INSERT INTO Factory_table VALUES ('%1', '');").arg(theirs)))
+            << other.said();
+        written << ours << theirs;
+    }
+}
+
+// Every name written is in file, once every program has closed it, and the file is sound.
+void expectEveryCommitKept(const QString& file, QStringList written)
+{
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(QVariant(apptest::selectColumn(file, QStringLiteral("SELECT fact_name FROM Factory_table ORDER BY 1")))
+                  .toStringList(),
+              written);
+    EXPECT_EQ(apptest::selectColumn(file, QStringLiteral("PRAGMA integrity_check")), QVariantList{"ok"});
+}
+
 // The loaded file in WAL mode (another program put it so), a result window's thread keeping its connection on it
 // idle, as those threads do between their requests, and an erase that fails: on a disk too full for the empty file
 // (before anything moves), or on an empty file that its load refuses once it has the name (a trigger of its own
@@ -401,18 +459,7 @@ TEST_F(DatasFiles, AnEraseThatFailsLeavesAFileInWalModeOneLogForEveryProgram)
         Datas* datas = loaded();
         ASSERT_TRUE(datas->loadUserDataBase(file));
         ASSERT_TRUE(datas->addFactory(QStringLiteral("F"), QString()));
-        QSemaphore opened;
-        QSemaphore ended;
-        const std::unique_ptr<QThread> view(QThread::create([&] {
-            {
-                QSqlQuery read(*Datas::getInstance()->getDataBase());
-                EXPECT_TRUE(read.exec(QStringLiteral("SELECT COUNT(*) FROM Factory_table")) && read.next());
-            }
-            opened.release();
-            ended.acquire();
-        }));
-        view->start();
-        opened.acquire();
+        IdleView view;
         if (disk) {
             // Nothing of the file is left in its log to be played into it on the full disk.
             apptest::runSql(file, {QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")});
@@ -436,25 +483,41 @@ TEST_F(DatasFiles, AnEraseThatFailsLeavesAFileInWalModeOneLogForEveryProgram)
 
         apptest::SqliteShell other(file);
         QStringList written{QStringLiteral("F")};
-        for (int i = 0; i < 5; ++i) {
-            const QString ours = QStringLiteral("ours%1").arg(i);
-            const QString theirs = QStringLiteral("theirs%1").arg(i);
-            ASSERT_TRUE(datas->addFactory(ours, QString()));
-            ASSERT_TRUE(other.run(QStringLiteral("INSERT INTO Factory_table VALUES ('%1', '');").arg(theirs)))
-                << other.said();
-            written << ours << theirs;
-        }
-        ended.release();
-        view->wait();
+        writeInTurn(*datas, other, 5, written);
+        view.end();
         EXPECT_TRUE(other.end()) << other.said();
         Datas::deleteInstance();
-        std::sort(written.begin(), written.end());
-        EXPECT_EQ(QVariant(apptest::selectColumn(file, QStringLiteral("SELECT fact_name FROM Factory_table ORDER "
-                                                                      "BY fact_name")))
-                      .toStringList(),
-                  written);
-        EXPECT_EQ(apptest::selectColumn(file, QStringLiteral("PRAGMA integrity_check")), QVariantList{"ok"});
+        expectEveryCommitKept(file, written);
     }
+}
+
+// The loaded file in WAL mode, a result window's thread keeping its connection on it idle, and an erase that ends:
+// that connection is still on the erased file. Another program then opens the empty file, puts it in WAL mode and
+// commits, its commit in the log alone, and the idle connection closes (its thread ends). The log and shared memory
+// under the name are that program's: they stay, and the program and that program then write in turn, every commit of
+// both kept.
+TEST_F(DatasFiles, AConnectionLeftOnAnErasedFileLeavesTheLogOfTheFileUnderItsNameWhenItCloses)
+{
+    const QString file = defaultPath();
+    apptest::runSql(file, {QStringLiteral("PRAGMA journal_mode=WAL")});
+    Datas* datas = loaded();
+    ASSERT_TRUE(datas->addFactory(QStringLiteral("erased"), QString()));
+    IdleView view;
+    ASSERT_TRUE(datas->eraseDBFile());
+    ASSERT_TRUE(datas->getFactoryList().isEmpty());
+    apptest::SqliteShell other(file);
+    ASSERT_TRUE(other.run(QStringLiteral("PRAGMA journal_mode=WAL; INSERT INTO Factory_table VALUES ('theirs', '');")))
+        << other.said();
+    const QFileInfo log(file + QStringLiteral("-wal"));
+    ASSERT_GT(log.size(), 0);
+    view.end();
+    for (const char* beside : {"-wal", "-shm"})
+        EXPECT_TRUE(QFileInfo::exists(file + QLatin1String(beside))) << beside;
+    QStringList written{QStringLiteral("theirs")};
+    writeInTurn(*datas, other, 3, written);
+    EXPECT_TRUE(other.end()) << other.said();
+    Datas::deleteInstance();
+    expectEveryCommitKept(file, written);
 }
 
 // An erase whose file set aside cannot be removed at its end (a mount over its name; as root): the erase is done,

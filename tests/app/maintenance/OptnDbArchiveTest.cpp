@@ -856,6 +856,47 @@ TEST_F(OptnDbArchiveTest, AResultsFileLoadedThroughALinkAndDotDotIsTheFileTheRes
     EXPECT_EQ(integrity(real.filePath()), QStringLiteral("ok"));
 }
 
+// An archive named in a folder spelled with a ".." after a link to a folder: the system (and SQLite) resolves it above
+// the link's target, in the archive folder, where the archive lands. Its lock, its unfinished file and its marker
+// are there too: another analyzer naming the archive plainly holds the same lock and keeps the move out, and no file
+// is made in the link's own folder.
+TEST_F(OptnDbArchiveTest, AnArchiveNamedThroughALinkAndDotDotIsLockedWhereItLies)
+{
+    const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
+    result(1, 1, QStringLiteral("2024-01-01T00:00:00"));
+    result(2, 1, QStringLiteral("2026-01-01T00:00:00"));
+    ASSERT_TRUE(QDir().mkpath(m_archives + QStringLiteral("/inner")));
+    const QString linkFolder = m_folder.file(QStringLiteral("d"));
+    ASSERT_TRUE(QDir().mkpath(linkFolder));
+    ASSERT_TRUE(QFile::link(m_archives + QStringLiteral("/inner"), linkFolder + QStringLiteral("/linkdir")));
+    const QString spelled = linkFolder + QStringLiteral("/linkdir/../Archive_linked.db");
+    const QString plain = archiveFile("Archive_linked.db");
+    const auto inLinkFolder = [&linkFolder] {
+        return QDir(linkFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    for (const auto name :
+         {&OptnDbArchiveMove::lockName, &OptnDbArchiveMove::unfinishedName, &OptnDbArchiveMove::movingName}) {
+        QFile made(name(spelled));
+        ASSERT_TRUE(made.open(QIODevice::WriteOnly)) << made.fileName().toStdString();
+        made.close();
+        EXPECT_TRUE(QFileInfo::exists(name(plain))) << made.fileName().toStdString();
+        EXPECT_TRUE(made.remove());
+    }
+    {
+        QLockFile other(OptnDbArchiveMove::lockName(plain));
+        ASSERT_TRUE(other.tryLock(0));
+        LogCapture quiet;
+        EXPECT_FALSE(move(keep, {1}, spelled).success);
+    }
+    EXPECT_EQ(results(defaultPath()), names({1, 2}));
+    EXPECT_FALSE(QFileInfo::exists(plain));
+    EXPECT_TRUE(move(keep, {1}, spelled).success);
+    EXPECT_EQ(results(plain), names({1}));
+    EXPECT_EQ(results(defaultPath()), names({2}));
+    EXPECT_EQ(integrity(plain), QStringLiteral("ok"));
+    EXPECT_EQ(inLinkFolder(), QStringList{QStringLiteral("linkdir")});
+}
+
 // The program quits right after a move starts: the database shuts down and waits for the move's thread, which the
 // move ends itself (the run, on the GUI thread, gets the report only later). Every result is in one file exactly,
 // both files sound, and the run still ends once.

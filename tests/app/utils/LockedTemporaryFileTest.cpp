@@ -114,6 +114,28 @@ TEST(LockedTemporaryFile, AFolderThatCannotBeRemovedKeepsItsLockForALaterRun)
     EXPECT_EQ(left(), QStringList());
 }
 
+// A path spelled with a ".." after a link to a folder: the system resolves it above the link's target, where the file
+// of that name lies. The new file beside it is made there, so that it takes that name in one rename at the end (and
+// the folder swept first is that one); nothing is made in the link's own folder.
+TEST(LockedTemporaryFile, AFileBesideAPathThroughALinkAndDotDotIsMadeWhereThePathLeads)
+{
+    const apptest::DataFolder data;
+    const QString real = data.file(QStringLiteral("real"));
+    ASSERT_TRUE(QDir().mkpath(real + QStringLiteral("/inner")));
+    ASSERT_TRUE(QDir().mkpath(data.file(QStringLiteral("d"))));
+    ASSERT_TRUE(QFile::link(real + QStringLiteral("/inner"), data.file(QStringLiteral("d/linkdir"))));
+    const QString path = data.file(QStringLiteral("d/linkdir/../results.db"));
+    QString why;
+    const std::unique_ptr<LockedTemporaryFile> beside = LockedTemporaryFile::besidePath(path, why);
+    ASSERT_TRUE(beside) << why.toStdString();
+    const QFileInfo made(beside->fileName());
+    EXPECT_TRUE(made.exists()) << beside->fileName().toStdString();
+    EXPECT_EQ(made.canonicalPath(), QFileInfo(real).canonicalFilePath());
+    EXPECT_TRUE(made.fileName().startsWith(QStringLiteral(".results.db."))) << beside->fileName().toStdString();
+    EXPECT_EQ(QDir(data.file(QStringLiteral("d"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("linkdir")});
+}
+
 } // namespace
 
 } // namespace lockedtemporaryfiletest

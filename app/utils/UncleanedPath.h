@@ -1,0 +1,17 @@
+// UncleanedPath: a path made absolute and split as the system reads it, its text never cleaned. "link/.." is the
+// folder above the link's target, where the system (and SQLite's opening) resolves it, not the link's own folder, which
+// a cleaned path names: a file placed beside another one by a cleaned name may land in another folder than that file.
+// Thread-safe: pure functions (absolute() reads the current folder).
+#pragma once
+
+#include <QString>
+
+class UncleanedPath {
+public:
+    // The path made absolute by the current folder, uncleaned.
+    static QString absolute(const QString& path);
+    // The folder that holds path's last name, absolute and uncleaned ("/" for a name at the root).
+    static QString folder(const QString& path);
+    // The name prefix + path's last name + suffix in that folder, where the system puts it beside path.
+    static QString beside(const QString& path, const QString& prefix, const QString& suffix);
+};

@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -740,6 +741,65 @@ TEST_F(BackupFixture, AnotherProgramCommittingAllAlongIsNeverRefusedByTheBackup)
         EXPECT_FALSE(QFileInfo::exists(target));
     }
     EXPECT_EQ(strays(target), QStringList());
+}
+
+// Another program commits transactions of two rows each all along the copy, in rollback mode and in WAL mode
+// (its log then holds commits that are not in the file yet): the backup is a sound file that holds whole
+// transactions only, and the file keeps every commit. The copy's reads are made slow, so that it lasts over several
+// of the other program's commits on any machine.
+TEST_F(BackupFixture, ABackupBesideAnotherProgramsCommitsHoldsTheirWholeTransactionsOnly)
+{
+    for (const char* mode : {"DELETE", "WAL"}) {
+        SCOPED_TRACE(mode);
+        Datas* datas = filled(0);
+        const QString source = datas->getDatabaseLocation();
+        sql({QStringLiteral("CREATE TABLE filler (x BLOB)"),
+             QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200) INSERT "
+                            "INTO filler SELECT randomblob(8000) FROM n")});
+        apptest::SqliteShell writer(source);
+        ASSERT_TRUE(writer.run(QStringLiteral(".timeout %1\nPRAGMA journal_mode = %2;")
+                                   .arg(apptest::SqliteShell::kWaitMs)
+                                   .arg(QLatin1String(mode))))
+            << writer.said();
+        // A page of the filler changes too: a commit in the middle of the file's pages.
+        int sent = 0;
+        const auto commit = [&writer, &sent] {
+            EXPECT_TRUE(writer.run(QStringLiteral("BEGIN IMMEDIATE; INSERT INTO Factory_table VALUES ('a%1', ''); "
+                                                  "UPDATE filler SET x = randomblob(8000) WHERE rowid = %2; INSERT "
+                                                  "INTO Factory_table VALUES ('b%1', ''); COMMIT;")
+                                       .arg(sent)
+                                       .arg(sent % 200 + 1)))
+                << writer.said();
+            ++sent;
+        };
+        // One before the copy (in WAL mode in the log only): it is in the backup.
+        commit();
+        const apptest::SlowReads slow(source, 16, 2);
+        ASSERT_TRUE(slow.installed());
+        BackupDBThread* backup = datas->getBackupDBThread();
+        const QString target = m_folder.file(QStringLiteral("pairs-%1.db").arg(QLatin1String(mode)));
+        backup->setBackupParameters(target, false);
+        backup->start();
+        while (!backup->wait(1))
+            commit();
+        ThreadHandOver::acquire(static_cast<QThread*>(backup));
+        EXPECT_EQ(QFileInfo::exists(source + QStringLiteral("-wal")), std::strcmp(mode, "WAL") == 0);
+        EXPECT_TRUE(writer.end()) << writer.said();
+        ASSERT_TRUE(backup->succeeded());
+        EXPECT_EQ(apptest::selectColumn(target, QStringLiteral("PRAGMA integrity_check")),
+                  QVariantList{QStringLiteral("ok")});
+        const QString halves = QStringLiteral("SELECT count(*) FROM Factory_table WHERE fact_name GLOB '%1[0-9]*'");
+        const QVariantList pairs = apptest::selectColumn(target, halves.arg(QLatin1Char('a')));
+        EXPECT_EQ(apptest::selectColumn(target, halves.arg(QLatin1Char('b'))), pairs);
+        EXPECT_EQ(apptest::selectColumn(target, QStringLiteral("SELECT count(*) FROM Factory_table WHERE fact_name "
+                                                               "IN ('a0', 'b0')")),
+                  QVariantList{2});
+        EXPECT_EQ(count(source, "Factory_table"), 2 * sent + 1);
+        Datas::deleteInstance();
+        apptest::copyTemplate(Datas::defaultDataBasePath());
+        for (const char* suffix : {"-wal", "-shm"})
+            QFile::remove(Datas::defaultDataBasePath() + QLatin1String(suffix));
+    }
 }
 
 TEST_F(BackupFixture, ThePurgeFollowsACompletedCopyAndAFailedPurgeIsReported)

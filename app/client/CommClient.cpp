@@ -173,6 +173,7 @@ void CommClient::connectionPort(const QString& host, int port, int, bool bEncryp
     }
     stopReplyWatch();
     m_pSocket = new QSslSocket(m_pParent);
+    ++m_uSocketsMade;
     m_bEncrypted = bEncrypt;
     m_bTlsEstablished = false;
     m_bPeerVerificationFailed = false;

@@ -22,6 +22,7 @@
 
 #include <QAbstractSocket>
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QMap>
@@ -203,6 +204,11 @@ public:
     // The answers the watch counted since the client was made: whole frames answering requests, and each flight of
     // the controller's side of a TLS handshake (taken, as the client's side goes on, or ending it).
     quint64 answersCounted() const { return m_uAnswersCounted; }
+    // The time since the watch last counted an answer, in milliseconds; -1 before the first.
+    qint64 msSinceAnswer() const { return m_answerClock.isValid() ? m_answerClock.elapsed() : -1; }
+    // The sockets made since the client was made: one for each connection asked, and one for each the client makes
+    // again by itself (after a stream it could not read, or to fall back to plain).
+    quint64 socketsMade() const { return m_uSocketsMade; }
     // The wait before the next delayed reconnection.
     int nextReconnectionDelay() const { return m_iReconnectionDelayMs; }
 
@@ -670,6 +676,7 @@ private:
     void awaitReply();
     void frameReceived(int iFrameId);
     void handshakeWentOn();
+    void countAnswer();
     void stopReplyWatch();
     // A TLS connection that cannot start (unusable settings): reported as the connection's error, no fall-back.
     void reportUnusableTlsSettings(QSslSocket* socket, const QString& error);
@@ -722,8 +729,10 @@ private:
     bool m_bInReceiveLoop = false;
     // takeArrivedFrames is reading: the read's own time-out (nothing more came) is no error of the connection.
     bool m_bTakingArrived = false;
-    // Answers counted by the watch since the client was made.
+    // Answers counted by the watch since the client was made, and the time since the last.
     quint64 m_uAnswersCounted = 0;
+    QElapsedTimer m_answerClock;
+    quint64 m_uSocketsMade = 0;
     // An answer to a request, whole, among the bytes the device holds, the receive loop being between frames.
     static bool answerWaits(QIODevice& device);
     // Sockets done with are deleted later; while the receive loop is handling a frame, only once it is over.

@@ -118,9 +118,10 @@ void TransferEthernet::doTransfer()
     m_connectionTimer = new QTimer();
     // A time-out of 0 (settings not read) would give up on every controller at once.
     const int timeOut = Settings::getInstance()->getConnectTimeOut();
-    m_connectionTimer->setInterval(timeOut > 0 ? timeOut : kDefaultConnectTimeOutMs);
+    m_iConnectTimeOutMs = timeOut > 0 ? timeOut : kDefaultConnectTimeOutMs;
+    m_connectionTimer->setInterval(m_iConnectTimeOutMs);
     // The same time for each answer of an open session.
-    m_commClient.setReplyTimeout(m_connectionTimer->interval());
+    m_commClient.setReplyTimeout(m_iConnectTimeOutMs);
     connect(m_connectionTimer, &QTimer::timeout, this, &TransferEthernet::onConnectionTimeout);
     if (m_controllerToRetrieve.isEmpty()) {
         transferFinished();
@@ -212,9 +213,10 @@ void TransferEthernet::processRequest(RequestObject* request)
         m_bSessionOpen = false;
         m_commClient.connection(address, 0, true, -1);
         m_uAnswersAtStart = m_commClient.answersCounted();
+        m_uSocketsAtStart = m_commClient.socketsMade();
         m_bPutOff = false;
         if (m_connectionTimer)
-            m_connectionTimer->start();
+            m_connectionTimer->start(m_iConnectTimeOutMs);
         m_storageObject.iId = -1;
         m_storageObject.iTuId = -1;
         pushStorage(STORAGE_NEXT_CONTROLLER, address.toUtf8());
@@ -251,19 +253,27 @@ void TransferEthernet::onConnectionTimeout()
     // The timer may fire late, after this thread was held up while the controller answered: what it sent
     // meanwhile is taken first. A start of the session found there came in time, and an error found there is
     // recorded as itself (either stops the timer); so is a certificate the handshake has refused, though the
-    // handshake's end, which would tell it, has not come. A frame that answered or waits for the receive loop to be
-    // handled, a flight of the handshake, or any answer counted since the timer started (the thread found it
-    // handled before the timer fired) puts the verdict off by another time-out, once for the controller: a
-    // controller that goes on without ever starting the session (a handshake ended on every connection the client
-    // makes again after bytes that are no frame, a start of the session waiting for a receive loop kept busy) would
-    // put it off for ever.
+    // handshake's end, which would tell it, has not come. The time-out runs from the last answer of the socket the
+    // connection began with (a flight of the handshake, taken now or before, or a frame): a connection that goes on
+    // is not cut, one that stands still for a time-out ends then. Its answers are few, and so are the time-outs they
+    // give; those of the sockets the client makes again by itself are not counted (a controller that ends a
+    // handshake on each of them and never starts the session would put the verdict off for ever). A frame that waits
+    // for a busy receive loop puts it off once, by another time-out.
     const bool took = m_commClient.takeArrivedFrames();
     if (m_connectionTimer && !m_connectionTimer->isActive())
         return;
     if (m_commClient.endRefusedHandshake())
         return;
-    if ((took || m_commClient.answersCounted() != m_uAnswersAtStart) && !m_bPutOff) {
+    const bool answered = m_commClient.socketsMade() == m_uSocketsAtStart
+                          && m_commClient.answersCounted() != m_uAnswersAtStart;
+    const qint64 quietMs = answered ? m_commClient.msSinceAnswer() : -1;
+    if (m_connectionTimer && quietMs >= 0 && quietMs < m_iConnectTimeOutMs) {
+        m_connectionTimer->start(static_cast<int>(m_iConnectTimeOutMs - quietMs));
+        return;
+    }
+    if (m_connectionTimer && took && !m_bPutOff) {
         m_bPutOff = true;
+        m_connectionTimer->start(m_iConnectTimeOutMs);
         return;
     }
     APP_DEBUG(kTransferEthernetUnit, QStringLiteral("Timeout "));

@@ -115,10 +115,13 @@ private:
 
     CommClient m_commClient;
     QTimer* m_connectionTimer = nullptr;
+    int m_iConnectTimeOutMs = kDefaultConnectTimeOutMs;
     // The current controller has accepted the session and no error has been handled for it since.
     bool m_bSessionOpen = false;
-    // The client's count of answers when the connection timer was started.
+    // The client's count of answers and of sockets when the connection timer was started.
     quint64 m_uAnswersAtStart = 0;
-    // The verdict on the current connection was put off (once at most).
+    quint64 m_uSocketsAtStart = 0;
+    // The verdict on the current connection was put off for an answer that waited for the receive loop (once at
+    // most).
     bool m_bPutOff = false;
 };

@@ -51,6 +51,7 @@ int HandshakeHoldingRelay::releaseTheFirstFlight()
         itsHeldLink->clientRecords.clear();
     }
     itsPoint = FromTheClientsCipherChange;
+    itsHoldingTold = false;
     return sendHeld();
 }
 

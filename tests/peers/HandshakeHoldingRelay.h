@@ -26,7 +26,8 @@ public:
 
     bool listen();
     quint16 port() const { return itsServer.serverPort(); }
-    // Called once, when the first of the controller's bytes is held.
+    // Called when the first of the controller's bytes is held, and again when the last flight is, once the first
+    // was let go alone.
     void onHolding(std::function<void()> call) { itsOnHolding = std::move(call); }
     // Sends what is held and holds nothing more; the number of bytes sent.
     int release();

@@ -707,9 +707,11 @@ TEST_F(TransferEthernetTest, HandshakesEndedAgainAndAgainDoNotPutTheConnectionTi
 // (as a stopped program is) came in time, whether the thread reads it before its timers fire or they fire first: the
 // handshake goes on from when the thread could look. Its last flight: the session starts then, the controller is read
 // on that connection, and no error is recorded. Its first flight only: the client's side goes on and the last flight
-// is given a time-out of its own; never sent, the connection's time-out is told once, as the connection's. A
-// certificate of a foreign CA that came meanwhile is refused all the same, and told as such, though the last flight
-// came too late or not at all.
+// is given a time-out of its own; sent during a second hold as long, the controller is read all the same; never sent,
+// the connection's time-out is told once, as the connection's, and not at the first look after the hold. A handshake
+// that stood still for a time-out (its first flight sent at once, its last held while the thread is held past the
+// time-out) is told at that first look. A certificate of a foreign CA that came meanwhile, or at once, is refused all
+// the same, and told as such at the first look, though the last flight came too late or not at all.
 TEST_F(TransferEthernetTest, AHandshakeFlightArrivingWhileTheWalkWasHeldPastTheConnectionTimeOutCountsAsProgress)
 {
     // The start of the session must be answered within it once the handshake has ended, on a loaded machine too.
@@ -721,29 +723,40 @@ TEST_F(TransferEthernetTest, AHandshakeFlightArrivingWhileTheWalkWasHeldPastTheC
     QTimer dueBeside;
     dueBeside.setSingleShot(true);
     enum class Told { Read, Refused, TimedOut };
+    // What the relay sends during the thread's hold: what it holds, the first flight only (the last one is held
+    // again), or nothing.
+    enum class Sent { All, FirstFlight, Nothing };
     const HandshakeHoldingRelay::HoldPoint lastFlight = HandshakeHoldingRelay::FromTheClientsCipherChange;
     const HandshakeHoldingRelay::HoldPoint firstFlight = HandshakeHoldingRelay::FromTheClientsHello;
     struct Case {
         const char* what;
-        // The controller's bytes held from there on, and sent during the hold.
+        // The controller's bytes held from there on, and what of them is sent during the hold.
         HandshakeHoldingRelay::HoldPoint held;
-        // After the first flight, the last one is held again and never sent.
-        bool lastNeverSent;
+        Sent sent;
+        // The last flight, held again, is sent during a second hold past the time-out; otherwise never.
+        bool lastInASecondHold;
         bool timersFirst;
         bool foreign; // the certificate of the controller's first flight: the client refuses it
         Told told;
     };
     const Case cases[] = {
-        {"last flight, flight first", lastFlight, false, false, false, Told::Read},
-        {"last flight, timers first", lastFlight, false, true, false, Told::Read},
-        {"last flight, foreign certificate, flight first", lastFlight, false, false, true, Told::Refused},
-        {"last flight, foreign certificate, timers first", lastFlight, false, true, true, Told::Refused},
-        {"first flight, flight first", firstFlight, false, false, false, Told::Read},
-        {"first flight, timers first", firstFlight, false, true, false, Told::Read},
-        {"first flight, last never sent", firstFlight, true, false, false, Told::TimedOut},
-        {"first flight, foreign certificate, last never sent, flight first", firstFlight, true, false, true,
-         Told::Refused},
-        {"first flight, foreign certificate, last never sent, timers first", firstFlight, true, true, true,
+        {"last flight, flight first", lastFlight, Sent::All, false, false, false, Told::Read},
+        {"last flight, timers first", lastFlight, Sent::All, false, true, false, Told::Read},
+        {"last flight, foreign certificate, flight first", lastFlight, Sent::All, false, false, true, Told::Refused},
+        {"last flight, foreign certificate, timers first", lastFlight, Sent::All, false, true, true, Told::Refused},
+        {"first flight, flight first", firstFlight, Sent::All, false, false, false, Told::Read},
+        {"first flight, timers first", firstFlight, Sent::All, false, true, false, Told::Read},
+        {"first flight, last never sent", firstFlight, Sent::FirstFlight, false, false, false, Told::TimedOut},
+        {"first flight, foreign certificate, last never sent, flight first", firstFlight, Sent::FirstFlight, false,
+         false, true, Told::Refused},
+        {"first flight, foreign certificate, last never sent, timers first", firstFlight, Sent::FirstFlight, false,
+         true, true, Told::Refused},
+        {"first flight, the last in a second hold, flight first", firstFlight, Sent::FirstFlight, true, false, false,
+         Told::Read},
+        {"first flight, the last in a second hold, timers first", firstFlight, Sent::FirstFlight, true, true, false,
+         Told::Read},
+        {"first flight at once, last never sent", lastFlight, Sent::Nothing, false, false, false, Told::TimedOut},
+        {"first flight at once, foreign certificate, last never sent", lastFlight, Sent::Nothing, false, false, true,
          Told::Refused},
     };
     for (const Case& c : cases) {
@@ -755,17 +768,32 @@ TEST_F(TransferEthernetTest, AHandshakeFlightArrivingWhileTheWalkWasHeldPastTheC
         CommClient* client = walk.transfer->getCommClient();
         int acknowledged = 0;
         QObject::connect(walk.transfer.get(), &Transfer::sg_connectionAck, [&] { ++acknowledged; });
-        std::atomic<int> held{-1};
+        const auto told = [&] { return !walk.context.getTransferErrors().isEmpty() || !client->socket(); };
+        // Half a time-out after the last hold: whether the connection's fate was still to be told then.
+        QTimer look;
+        look.setSingleShot(true);
+        look.setTimerType(Qt::PreciseTimer);
+        bool lookedFirst = false;
+        QObject::connect(&look, &QTimer::timeout, [&] { lookedFirst = !told(); });
+        // The holds whose flight reached the client (or that sent nothing).
+        std::atomic<int> holds{0};
         std::unique_ptr<IdentifiedController> press;
         std::unique_ptr<HandshakeHoldingRelay> relay;
         QString address;
         // The walk's thread is held until the released flight is in its socket and the time-outs have come due.
-        const auto hold = [&](qint64 startedMs) {
+        const auto hold = [&](qint64 startedMs, bool second) {
             int released = 0;
-            HeldThread::runIn(inPeer,
-                              [&] { released = c.lastNeverSent ? relay->releaseTheFirstFlight() : relay->release(); });
-            held = released > 0 && HeldThread::waitForUnread(*client->socket(), released);
+            HeldThread::runIn(inPeer, [&] {
+                if (second || c.sent == Sent::All)
+                    released = relay->release();
+                else if (c.sent == Sent::FirstFlight)
+                    released = relay->releaseTheFirstFlight();
+            });
+            const bool sent = second || c.sent != Sent::Nothing;
+            if (!sent || (released > 0 && HeldThread::waitForUnread(*client->socket(), released)))
+                ++holds;
             HeldThread::sleepPastTimeOut(clock, startedMs, kTimeoutMs);
+            look.start(kTimeoutMs / 2);
         };
         HeldThread::runIn(inPeer, [&] {
             press = std::make_unique<IdentifiedController>();
@@ -776,16 +804,20 @@ TEST_F(TransferEthernetTest, AHandshakeFlightArrivingWhileTheWalkWasHeldPastTheC
             address = QStringLiteral("127.0.0.1:%1").arg(relay->port());
             // Both time-outs started before the client's side of the handshake: once the controller's flight is held,
             // the walk's thread is held from its next pass on. A timer due beside the hold makes the event loop fire
-            // the timers due after the hold before it looks at the sockets again.
-            relay->onHolding([&] {
+            // the timers due after the hold before it looks at the sockets again. The last flight, held again after
+            // the first, holds the thread a second time.
+            relay->onHolding([&, holding = 0]() mutable {
+                const bool second = holding++ > 0;
+                if (second && !c.lastInASecondHold)
+                    return;
                 const qint64 startedMs = clock.elapsed();
                 HeldThread::runIn(
                     inWalk,
-                    [&, startedMs] {
+                    [&, startedMs, second] {
                         if (timersFirst)
                             dueBeside.start(0);
                         HeldThread::runIn(
-                            inWalk, [&, startedMs] { hold(startedMs); }, false);
+                            inWalk, [&, startedMs, second] { hold(startedMs, second); }, false);
                     },
                     false);
             });
@@ -800,7 +832,8 @@ TEST_F(TransferEthernetTest, AHandshakeFlightArrivingWhileTheWalkWasHeldPastTheC
         ASSERT_FALSE(address.isEmpty());
         walk.add(address, press->identity.mac, press->identity.serial);
         walk.run();
-        EXPECT_EQ(held, 1) << "the controller's flight was not held, or did not reach the client";
+        EXPECT_EQ(holds, c.lastInASecondHold ? 2 : 1)
+            << "the controller's flight was not held, or did not reach the client";
         int accepted = 0;
         int received = -1;
         HeldThread::runIn(inPeer, [&] {
@@ -810,6 +843,9 @@ TEST_F(TransferEthernetTest, AHandshakeFlightArrivingWhileTheWalkWasHeldPastTheC
         EXPECT_EQ(accepted, 1);
         if (c.told != Told::Read) {
             EXPECT_EQ(received, 0) << "a frame reached the controller that was refused or timed out";
+            // A handshake that went on after the hold has a time-out of its own from there.
+            const bool atOnce = c.told == Told::Refused || c.sent == Sent::Nothing;
+            EXPECT_EQ(lookedFirst, !atOnce) << "told at the first look after the hold";
         }
         switch (c.told) {
         case Told::Read:

@@ -236,11 +236,12 @@ void CBerthConnection::releaseBerthLibAndWorker()
     // The operations in progress on other threads end before the object goes; new ones find none.
     if (CBerthLib* pBerthLib = m_pBerthLib.take()) {
         // The tool's sessions close (and report) before the object goes; unless the connection ends for good, a
-        // new one may follow on the port, and they wait out the tool's reset time.
+        // new one may follow on the port, and they wait out the tool's reset time, up to the moment it is known to
+        // end for good after all (the program's end).
         if (m_bEndsForGood.load())
             pBerthLib->library().endConnections();
         else
-            pBerthLib->library().closeConnections();
+            pBerthLib->library().closeConnections(&m_bEndsForGood);
         delete pBerthLib;
         APP_DEBUG(kBerthConnectionUnit, QStringLiteral("- berthLib deleted"));
     }

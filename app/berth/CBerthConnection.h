@@ -494,7 +494,8 @@ public:
     }
 
     // The connection ends for good when its thread ends (the program ends): no new connection follows on its
-    // port, so the tool's sessions end without waiting out the tool's reset time. Without it they wait it out.
+    // port, so the tool's sessions end without waiting out the tool's reset time. Without it they wait it out; set
+    // while they do, they end without the rest of it.
     void setEndsForGood() { m_bEndsForGood.store(true); }
 
 protected:

@@ -480,7 +480,8 @@ void berthDiscovery::cleanBerthConnections()
             pConnection->setEndsForGood();
     for (const QString& port : m_mapBerthConnection.keys())
         removeBerthConnection(port);
-    // Those removed before may still wait out the tool's reset time: the threads end before their objects go.
+    // Those removed before may still wait out the tool's reset time: told to end for good, they end without the
+    // rest of it; the threads end before their objects go.
     m_mapPortAwaitingEnd.clear();
     const QList<CBerthConnection*> ending = m_mapEndingConnection.values();
     m_mapEndingConnection.clear();

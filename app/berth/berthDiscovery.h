@@ -69,7 +69,8 @@ public:
     void removeBerthConnection(const QString& portName);
     void restartBerthConnection(const QString& portName);
     // Every connection removed for good (the program's end): none waits out the tool's reset time. Returns once
-    // the threads of the connections removed before have ended too (they may still wait it out).
+    // the threads of the connections removed before have ended too (told meanwhile, they end without the rest of
+    // it).
     void cleanBerthConnections();
     // The version gate over the application version of the connection's current tool parameters.
     bool checkTamselVersion(const QString& portName);

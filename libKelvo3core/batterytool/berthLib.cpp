@@ -66,19 +66,29 @@ void berthLib::endConnections()
     waitForConnectionsEnd();
 }
 
-void berthLib::closeConnections()
+void berthLib::closeConnections(const std::atomic<bool>* endsForGood)
 {
     if (itsTarnStack == nullptr)
         return;
     itsTarnStack->deleteAllConnection();
-    waitForConnectionsEnd();
+    waitForConnectionsEnd(endsForGood);
 }
 
-void berthLib::waitForConnectionsEnd()
+void berthLib::waitForConnectionsEnd(const std::atomic<bool>* endsForGood)
 {
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(connectionsEndWaitMs);
-    while (!itsTarnStack->areAllConnectionsDeleted() && std::chrono::steady_clock::now() < until)
+    bool bEndedForGood = false;
+    while (!itsTarnStack->areAllConnectionsDeleted() && std::chrono::steady_clock::now() < until) {
+        if (!bEndedForGood && endsForGood != nullptr && endsForGood->load()) {
+            // The connections still listed end without the rest of their disconnect delay.
+            itsTarnStack->endAllConnections();
+            bEndedForGood = true;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (!itsTarnStack->areAllConnectionsDeleted())
+        std::cout << "berthLib: the stack's connections did not end within " << connectionsEndWaitMs << " ms"
+                  << std::endl;
 }
 
 bool berthLib::INIT_Subscription()

@@ -13,6 +13,7 @@
 #include "batterytool/BatteryToolVELU.h"
 #include "framework/OMString.h"
 
+#include <atomic>
 #include <cstdint>
 
 class EventLogStub;
@@ -56,8 +57,10 @@ public:
     // this object, so the connections do not wait out their disconnect delay (nor in the destructor).
     void endConnections();
     // As endConnections for an owner after which a new connection may follow on the same port: the connections
-    // wait out their disconnect delay (the tool's reset time), so that the tool has let the link go before.
-    void closeConnections();
+    // wait out their disconnect delay (the tool's reset time), so that the tool has let the link go before. Once
+    // endsForGood (when given) is set meanwhile, no connection follows after all: the rest of the delay is not
+    // waited out.
+    void closeConnections(const std::atomic<bool>* endsForGood = nullptr);
 
     // False (after its line) when a component is missing.
     bool INIT_Subscription() override;
@@ -85,7 +88,7 @@ public:
     }
 
 private:
-    void waitForConnectionsEnd();
+    void waitForConnectionsEnd(const std::atomic<bool>* endsForGood = nullptr);
 
     TarnImageLoaderImplementationPkg::TarnImageLoader* itsTarnImageLoader = nullptr;
     TarnStackImplementationPkg::TarnStack* itsTarnStack = nullptr;

@@ -1,6 +1,7 @@
 #include "tarn/LinkLayerEth.h"
 
 #include "framework/IOxfTimeout.h"
+#include "framework/OMTimerManager.h"
 #include "framework/ScopeOMProtected.h"
 #include "tarn/ILinkLayerCallback.h"
 #include "tarn/TarnEvents.h"
@@ -18,6 +19,22 @@ namespace {
 // The number of unanswered full-duplex requests after the boot loader before the link is given up.
 const int maxReturnRequests = 30;
 std::atomic<uint32_t> nextTakeTicket{0};
+
+// The timers' clock (milliseconds, kept below 2^31 by the timer manager); 0 without a timer manager.
+uint32_t timersNow()
+{
+    const OMTimerManager* timerManager = OMTimerManager::instance();
+    return timerManager != nullptr ? timerManager->getElapsedTime() : 0;
+}
+
+// From one reading of the timers' clock to another, across its wrap below 2^31; negative when to is the earlier.
+int32_t clockDistance(uint32_t from, uint32_t to)
+{
+    const uint32_t clockMask = 0x7FFFFFFFu;
+    const uint32_t distance = (to - from) & clockMask;
+    return distance < 0x40000000u ? static_cast<int32_t>(distance)
+                                  : static_cast<int32_t>(distance) - static_cast<int32_t>(0x80000000u);
+}
 } // namespace
 
 uint32_t LinkLayerEth::newTakeTicket()
@@ -32,11 +49,11 @@ uint32_t LinkLayerEth::newTakeTicket()
 const LinkLayerEth::Transition LinkLayerEth::transitions[] = {
     {WaitWorkingMode, trSetWorkingMode_LinkLayer_Event::Id, &LinkLayerEth::startLinkRequest, Go, LinkRequest},
     {LinkRequest, OMTimeoutEventId, &LinkLayerEth::countMissed, Reenter, LinkRequest},
-    {LinkRequest, evLcpFullDuplex::Id, nullptr, Go, FullDuplex},
+    {LinkRequest, evLcpFullDuplex::Id, &LinkLayerEth::linkUp, Go, FullDuplex},
     {ReturnFromBoot, OMTimeoutEventId, &LinkLayerEth::countReturnRequest, Reenter, ReturnFromBoot},
     {ReturnFromBoot, evLcpFullDuplex::Id, &LinkLayerEth::backFromBoot, Go, FullDuplex},
     {Boot, trReturnToApp_LinkLayerEth_Event::Id, nullptr, Go, ReturnFromBoot},
-    {FullDuplex, trMasterTransmitionEnd_LinkLayerEth_Event::Id, &LinkLayerEth::countMissed, Reenter, FullDuplex},
+    {FullDuplex, trMasterTransmitionEnd_LinkLayerEth_Event::Id, &LinkLayerEth::countTransmission, Reenter, FullDuplex},
     {FullDuplex, OMTimeoutEventId, &LinkLayerEth::keepAliveTick, Reenter, FullDuplex},
     {FullDuplex, trToBoot_LinkLayerEth_Event::Id, nullptr, Go, Boot},
     {FullDuplex, evArrivedTaken::Id, &LinkLayerEth::arrivedTakenTick, Stay, FullDuplex},
@@ -139,6 +156,9 @@ IOxfReactive::TakeEventStatus LinkLayerEth::processEvent()
     const State state = getActiveState();
     if (state == Terminate)
         return NotConsumed;
+    // Read before a re-entered state's timer starts: the step's moment is never later than that timer's start, so
+    // the periods between two steps' moments are never fewer than the timers that ran between them.
+    itsStepAt = timersNow();
     for (const Transition& t : transitions) {
         const bool stateMatches = t.state == state || (t.state == Init && inLinkActive(state));
         if (!stateMatches || t.event != id)
@@ -178,8 +198,10 @@ void LinkLayerEth::enter(State state)
     if (state == LinkRequest || state == ReturnFromBoot || state == FullDuplex)
         itsTimer = scheduleTimeout(static_cast<uint32_t>(itsLinkTimeout), "LinkLayerEth");
     // A keep-alive time's wait ends with the full-duplex state.
-    if (state != FullDuplex)
+    if (state != FullDuplex) {
         itsTakeTicket = 0;
+        itsTakeOverdue = false;
+    }
     itsActiveState = state;
     switch (state) {
     case LinkRequest:
@@ -234,26 +256,48 @@ void LinkLayerEth::startLinkRequest()
     itsMissedReplies = 1;
 }
 
+void LinkLayerEth::countTransmission()
+{
+    ++itsMissedReplies;
+    chargedUntil(itsStepAt);
+}
+
+void LinkLayerEth::linkUp()
+{
+    // The full-duplex answer is the device's answer to every transmission so far.
+    itsMissedReplies = 0;
+    itsChargedAt = itsStepAt;
+}
+
 void LinkLayerEth::keepAliveTick()
 {
-    // The state's timer, running again, was the bound of a wait for what had arrived.
-    const bool bWaited = itsTakeTicket.exchange(0) != 0;
-    if (bWaited)
+    const uint32_t now = itsStepAt;
+    // A wait for what had arrived still running: this keep-alive time, a period after the one that asked, decides
+    // without it (and so does every later one until the connection answers).
+    const bool bWaiting = itsTakeTicket.load() != 0;
+    if (bWaiting && !itsTakeOverdue) {
+        itsTakeOverdue = true;
         log(IEventLog::SEVERITY_WARNING,
             "LinkLayerEth: the connection did not hand up what it had received within %d ms", itsLinkTimeout);
-    if (!itsTransactionLayer || itsTransactionLayer->isWaitingForReply())
+    }
+    if (!itsTransactionLayer || itsTransactionLayer->isWaitingForReply()) {
+        // The transaction's own transmissions are counted: this period is not charged.
+        chargedUntil(now);
         return;
-    if (!bWaited && itsMissedReplies > 0) {
+    }
+    if (!bWaiting && itsMissedReplies > 0) {
         // A transmission is unanswered: what arrived before this decision counts (an answer may wait in the
         // connection while the program was held up). The connection hands it up first, each frame ahead of its
-        // answer; the decision is then made on that answer.
+        // answer; the decision is then made on that answer, for this moment.
         const uint32_t ticket = newTakeTicket();
+        itsTakeOverdue = false;
+        itsTakeAskedAt = now;
         itsTakeTicket = ticket;
         if (takeArrived(ticket))
             return;
         itsTakeTicket = 0;
     }
-    sendKeepAlive();
+    keepAliveDue(now);
 }
 
 void LinkLayerEth::arrivedTakenTick()
@@ -262,11 +306,16 @@ void LinkLayerEth::arrivedTakenTick()
     if (ticket == 0 || ticket != itsTakeTicket.load())
         return;
     itsTakeTicket = 0;
-    // The keep-alive time decided now: the next one a period later.
-    cancelTimeout(&itsTimer);
-    itsTimer = scheduleTimeout(static_cast<uint32_t>(itsLinkTimeout), "LinkLayerEth");
+    // Decided already by the keep-alive time after the one that asked. Otherwise the decision is the asking
+    // one's: the state's timer, started then, keeps the period.
+    if (itsTakeOverdue) {
+        itsTakeOverdue = false;
+        return;
+    }
     if (itsTransactionLayer && !itsTransactionLayer->isWaitingForReply())
-        sendKeepAlive();
+        keepAliveDue(itsTakeAskedAt);
+    else
+        chargedUntil(itsTakeAskedAt);
 }
 
 bool LinkLayerEth::answerOwnTake(uint32_t ticket)
@@ -277,10 +326,24 @@ bool LinkLayerEth::answerOwnTake(uint32_t ticket)
     return true;
 }
 
-void LinkLayerEth::sendKeepAlive()
+void LinkLayerEth::keepAliveDue(uint32_t at)
 {
+    itsMissedReplies += itsMissedReplies > 0 ? periodsSinceCharged(at) : 1;
+    chargedUntil(at);
     sendLcp(TarnLcpPacket::cmdKeepAlive);
-    ++itsMissedReplies;
+}
+
+int LinkLayerEth::periodsSinceCharged(uint32_t at) const
+{
+    const int32_t passed = clockDistance(itsChargedAt, at);
+    const int32_t periods = itsLinkTimeout > 0 ? passed / itsLinkTimeout : 1;
+    return static_cast<int>(std::clamp<int32_t>(periods, 1, std::max(1, itsMaxRetries + 1)));
+}
+
+void LinkLayerEth::chargedUntil(uint32_t at)
+{
+    if (clockDistance(itsChargedAt, at) > 0)
+        itsChargedAt = at;
 }
 
 void LinkLayerEth::keepAliveReceived()
@@ -290,6 +353,7 @@ void LinkLayerEth::keepAliveReceived()
 
 void LinkLayerEth::backFromBoot()
 {
+    linkUp();
     if (itsTransactionLayer)
         itsTransactionLayer->sessionBackFromBoot();
 }

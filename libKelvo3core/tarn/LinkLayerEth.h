@@ -4,7 +4,10 @@
 // device stays silent beyond the retry limit or the connection is gone; Terminate at the end. The
 // statechart's transitions are a table; every timer runs linkTimeout milliseconds. A keep-alive time that finds a
 // transmission unanswered first has the connection hand up what it has received (takeArrived), so that an answer
-// that came while the program was held up counts; one more period bounds that.
+// that came while the program was held up counts; the next keep-alive time, a period after the one that asked,
+// bounds that and decides without it. Unanswered, the link is charged one miss for every period that passed on the
+// timers' clock since the last charge, however few keep-alive times came in it, so that it is given up at its bound;
+// the full-duplex answer that brings the link up leaves nothing unanswered.
 // Thread rule: as LinkLayer; dataReceived and the whole receive path run on the connection's thread only,
 // which alone touches the receive buffer; transmitPacket runs on its caller's thread.
 #pragma once
@@ -93,11 +96,18 @@ private:
     void processBuffer();
 
     void countMissed();
+    void countTransmission();
     void countReturnRequest();
+    void linkUp();
     void startLinkRequest();
     void keepAliveTick();
     void arrivedTakenTick();
-    void sendKeepAlive();
+    // The keep-alive time of the given moment decided: the periods passed since the last charge counted missed
+    // (one for a link that has nothing unanswered), and the next keep-alive sent.
+    void keepAliveDue(uint32_t at);
+    // The periods between the last charge and at, one at the least, at most one past the retry limit.
+    int periodsSinceCharged(uint32_t at) const;
+    void chargedUntil(uint32_t at);
     void keepAliveReceived();
     void backFromBoot();
     void readable();
@@ -113,6 +123,13 @@ private:
     std::atomic<int> itsActiveState{Init};
     // The ticket the keep-alive time waits for; 0 when none.
     std::atomic<uint32_t> itsTakeTicket{0};
+    // The statechart's own: the ticket's keep-alive time was decided without it (a later one came first), and the
+    // moment of the keep-alive time that asked.
+    bool itsTakeOverdue = false;
+    uint32_t itsTakeAskedAt = 0;
+    // The moment (the timers' clock) up to which the periods of the link are charged, and that of the running step.
+    uint32_t itsChargedAt = 0;
+    uint32_t itsStepAt = 0;
     // The state's running timer: armed and cleared by the statechart, forgotten when freed unseen, cancelled by
     // the destructor.
     IOxfTimeout* itsTimer = nullptr;

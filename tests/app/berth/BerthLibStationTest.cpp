@@ -136,6 +136,30 @@ TEST_F(BerthLibStationTest, UnpluggingDuringALongReadEndsItAndTheToolIsReportedG
     station.close();
 }
 
+// The library object closed for a connection that may follow (its connections wait out the tool's reset time, here
+// far beyond the bound of that wait), then told during the wait that none follows (the program ends): the
+// connections end without the rest of the reset time, within the bound.
+TEST_F(BerthLibStationTest, AClosingToldMeanwhileThatNoConnectionFollowsEndsWithoutTheRestOfTheResetTime)
+{
+    BerthLibStation station(kVersion);
+    using berthLib_ImplementationPkg::BerthLibTimings;
+    BerthLibTimings::set(BerthLibTimings::DisconnectDelay,
+                         10 * berthLib_ImplementationPkg::berthLib::connectionsEndWaitMs);
+    ASSERT_TRUE(station.connect());
+    RecordingBerthLib& lib = station.lib();
+    std::atomic<bool> endsForGood{false};
+    std::future<bool> closed = std::async(std::launch::async, [&]() {
+        lib.closeConnections(&endsForGood);
+        return lib.getItsTarnStack()->areAllConnectionsDeleted();
+    });
+    // The tool's sessions have closed: the reset time runs.
+    ASSERT_TRUE(station.waitForStatus(Enum_DEVICE_STATE_TOOL_DISCONNECT, 1));
+    endsForGood = true;
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return closed.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+                                kBatteryToolWaitMs));
+    EXPECT_TRUE(closed.get()) << "the closing gave up its wait for the connections' end";
+}
+
 } // namespace
 } // namespace berthlibstationtest
 } // namespace berthtest

@@ -5,6 +5,7 @@
 // from its offset, the pause after a broadcast, a segmented subscription acknowledged, a dynamic device found
 // at 255 and given its address, the boot loader's bank write and the misbehaving station. Time-outs are short
 // and settable; every wait is on a condition.
+#include "../../libKelvo3core/framework/FrameworkTestSupport.h"
 #include "AppTestSupport.h"
 #include "SerialPtyPair.h"
 #include "SimulatedStation.h"
@@ -37,6 +38,7 @@ using TarnStackSpecificationPkg::ITarnEthOverRs232ConnectionCallback;
 namespace berthtest {
 namespace {
 
+const int kFrameworkTickMs = 10;
 const int kLinkTimeoutMs = 250;
 // Every request the link sends counts as unanswered until a frame comes back: a device that stays silent for
 // a whole exchange (three attempts) must not cost the link, as on a docking station.
@@ -151,7 +153,10 @@ protected:
     void SetUp() override
     {
         apptest::application();
-        ASSERT_TRUE(OXF::initialize(10, 100, true));
+        if (m_handClock) {
+            ASSERT_TRUE(OXF::setTimerFactory(&fwtest::ManualClock::create));
+        }
+        ASSERT_TRUE(OXF::initialize(kFrameworkTickMs, 100, true));
         m_pty.reset(new SerialPtyPair);
         ASSERT_TRUE(m_pty->ready()) << "socat made no pty pair";
         m_station.reset(new SimulatedStation(m_pty->peerPath().toStdString()));
@@ -273,8 +278,9 @@ protected:
     uint8_t m_messageId = 0;
     // The reply time-out of the next GIC exchanges.
     uint32_t m_timeoutMs = kReplyTimeoutMs;
-    // The link's period, set before SetUp.
+    // The link's period, and whether the timers' clock moves by hand only; set before SetUp.
     int m_linkTimeoutMs = kLinkTimeoutMs;
+    bool m_handClock = false;
 };
 
 TEST_F(BerthStationTransactionTest, TheDevicesTasksAreAnsweredAsItHoldsItsItems)
@@ -435,6 +441,79 @@ TEST_F(BerthStationKeepAliveTest, AKeepAliveAnswerThatCameWhileTheProgramWasHeld
 
     // The hold ends: the answer counts, and the keep-alives go on.
     ASSERT_TRUE(QTest::qWaitFor([&]() { return m_station->count(keepAlive) > sent + 1; }, kWaitMs));
+    EXPECT_EQ(LinkLayerEth::FullDuplex, m_link->getActiveState());
+    EXPECT_EQ(0, m_sessionLayer.disconnected.load());
+}
+
+// The timers' clock moved by hand, four ticks a link period; this thread, the connection's, hands up nothing while
+// it moves the clock and waits (held), so the station's answers then wait in the serial thread's inbox.
+class BerthStationHeldConnectionTest : public BerthStationTransactionTest {
+protected:
+    static const int kTicksPerPeriod = 4;
+    BerthStationHeldConnectionTest()
+    {
+        m_handClock = true;
+        m_linkTimeoutMs = kTicksPerPeriod * kFrameworkTickMs;
+    }
+    static void passTicks(int ticks)
+    {
+        for (int tick = 0; tick < ticks; ++tick)
+            fwtest::ManualClock::tick();
+    }
+    // Waits for the layers' thread, this thread held.
+    static bool heldUntil(const std::function<bool()>& predicate)
+    {
+        QDeadlineTimer held(kWaitMs);
+        while (!predicate() && !held.hasExpired())
+            QThread::msleep(1);
+        return predicate();
+    }
+    int keepAlives() { return m_station->count(TarnLcpPacket::cmdKeepAlive); }
+    // The link just up has nothing unanswered: its first keep-alive time sends at once, asking the connection
+    // nothing, and the station's answer is held.
+    void firstKeepAliveHeld()
+    {
+        EXPECT_EQ(0, m_link->getMissedReplies());
+        passTicks(kTicksPerPeriod);
+        ASSERT_TRUE(heldUntil([&] { return keepAlives() == 1; }));
+        EXPECT_EQ(1, m_link->getMissedReplies());
+        EXPECT_FALSE(m_link->isTakingArrived());
+        // The next one finds it unanswered and asks the connection for what it has received.
+        passTicks(kTicksPerPeriod);
+        ASSERT_TRUE(heldUntil([&] { return m_link->isTakingArrived(); }));
+        EXPECT_EQ(1, keepAlives());
+    }
+};
+
+// The connection held for good: from the keep-alive time after the one that asked, each keep-alive time decides
+// without what the connection holds, charging every period since the last keep-alive; the link is given up on the
+// period past its retry limit, as with a silent station, not at twice it.
+TEST_F(BerthStationHeldConnectionTest, AHeldConnectionCostsTheLinkEveryPeriodUpToItsBound)
+{
+    ASSERT_NO_FATAL_FAILURE(firstKeepAliveHeld());
+    for (int period = 3; period <= kLinkRetries; ++period) {
+        passTicks(kTicksPerPeriod);
+        ASSERT_TRUE(heldUntil([&] { return keepAlives() == period - 1; })) << period;
+        EXPECT_EQ(period, m_link->getMissedReplies()) << period;
+        EXPECT_EQ(LinkLayerEth::FullDuplex, m_link->getActiveState()) << period;
+    }
+    EXPECT_EQ(0, m_sessionLayer.disconnected.load());
+    passTicks(kTicksPerPeriod);
+    ASSERT_TRUE(heldUntil([&] { return m_link->getActiveState() == LinkLayerEth::DisconnectLink; }));
+    EXPECT_TRUE(heldUntil([&] { return m_sessionLayer.disconnected == 1; }));
+}
+
+// The connection hands up what it held half a period after the keep-alive time that asked: the answer counts, the
+// keep-alive goes then, and the next keep-alive time comes a period after the one that asked, not after the answer.
+TEST_F(BerthStationHeldConnectionTest, AKeepAliveTimeThatWaitsForTheConnectionKeepsThePeriod)
+{
+    ASSERT_NO_FATAL_FAILURE(firstKeepAliveHeld());
+    passTicks(kTicksPerPeriod / 2);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return keepAlives() == 2 && !m_link->isTakingArrived() && m_link->getMissedReplies() == 0; }, kWaitMs));
+    passTicks(kTicksPerPeriod / 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return keepAlives() == 3; }, kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_link->getMissedReplies() == 0; }, kWaitMs));
     EXPECT_EQ(LinkLayerEth::FullDuplex, m_link->getActiveState());
     EXPECT_EQ(0, m_sessionLayer.disconnected.load());
 }

@@ -273,6 +273,44 @@ TEST_F(LinkLayerTest, SilentDeviceIsGivenUpOnTheStepPastTheRetryLimit)
     EXPECT_EQ(nullptr, link->getTransactionLayer());
 }
 
+// The layer's thread held up inside a keep-alive time while more periods pass: the next keep-alive time comes once,
+// late, and charges the silent device every period that passed since the keep-alive before, not one.
+TEST_F(LinkLayerTest, AKeepAliveTimeThatComesLateChargesEveryPeriodThatPassed)
+{
+    struct Case {
+        int periodsHeld;
+        int missed;
+        bool givenUp;
+    };
+    for (const Case& c : {Case{2, 3, false}, Case{3, 4, true}}) {
+        SCOPED_TRACE(c.periodsHeld);
+        TearDown();
+        SetUp();
+        bringUp();
+        const std::size_t before = connection.count();
+        fwtest::Latch inStep;
+        fwtest::Latch release;
+        std::atomic<int> asked{0};
+        upper.onWaitingForReply = [&] {
+            if (++asked == 1) {
+                inStep.set();
+                release.wait();
+            }
+        };
+        fwtest::ManualClock::tick(); // the keep-alive time, held before it sends
+        ASSERT_TRUE(inStep.wait());
+        for (int period = 0; period < c.periodsHeld; ++period)
+            fwtest::ManualClock::tick();
+        release.set();
+        ASSERT_TRUE(connection.waitForCount(before + 2));
+        ASSERT_TRUE(upper.waitFor([&] { return asked == 2; }));
+        EXPECT_EQ(c.missed, link->getMissedReplies());
+        EXPECT_EQ(c.givenUp, link->getActiveState() == LinkLayerEth::DisconnectLink);
+        EXPECT_EQ(c.givenUp ? 1 : 0, upper.disconnected.load());
+        upper.onWaitingForReply = nullptr;
+    }
+}
+
 TEST_F(LinkLayerTest, ConnectionLossAndTheFullDuplexRequestLimitEndTheLink)
 {
     link->setWorkingMode();

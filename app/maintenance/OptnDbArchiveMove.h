@@ -16,7 +16,9 @@
 // (OptnDbArchiveMovedRows), the tool rows' and curves' totals once the tally beside the move, which keeps ahead of it
 // by twice the results copied, has counted them. A stop or a failure then tells the last results told moved. The
 // slices' and batches' sizes follow the pace of those before them (OptnDbArchivePace). A stop ends the move after the deletion in progress: the batch in copy is not written, and
-// what is copied and not deleted yet leaves the archive again; what was moved stays moved.
+// what is copied and not deleted yet leaves the archive again; what was moved stays moved. A failure of the move's
+// own steps or of its deletions (a wait given up included) that came before any stop is the move's end, told as the
+// failure whatever stop comes after it.
 // One archive of a results file runs at a time (OptnDbArchiveLock, held from the move's start, its finishing of
 // what earlier moves left included, to its end; another program's move is refused and told). A new archive file
 // is written under a hidden unfinished name, without the template's indexes (OptnDbArchiveIndexes: its batches

@@ -81,17 +81,18 @@ void OptnDbArchive::onDueChecked(bool due)
     if (m_pCheck)
         ThreadJoin::join(*m_pCheck);
     m_pCheck.reset();
-    // Stopped while the check waited for a results file another program held: the run asks nothing.
-    if (m_bStopRequested) {
-        stopped();
-        return;
-    }
-    // The hold outlasted what the check may wait: whether results are due is not known, which the user is told.
+    // The hold outlasted what the check may wait: whether results are due is not known, which the user is told, also
+    // when a stop came after the check gave its wait up.
     if (m_bCheckHeld) {
         m_bSuccess = false;
         m_sFailureReason = QCoreApplication::translate("OptnDbArchive", "DCT_MOT_ARCHIVE_CHECK_FILE_HELD");
         emit sg_archiveFailed();
         finish(m_bSuccess);
+        return;
+    }
+    // Stopped while the check waited for a results file another program held: the run asks nothing.
+    if (m_bStopRequested) {
+        stopped();
         return;
     }
     if (!due) {
@@ -236,7 +237,15 @@ bool OptnDbArchive::getIsResultToArchive()
     QThread* thread = QThread::currentThread();
     heldFile.stopped = [thread] { return thread->isInterruptionRequested(); };
     heldFile.mostBusyTimeouts = OptnDbArchiveMove::kHeldFileBusyTimeouts;
-    heldFile.told = [this](bool held) { emit sg_resultsFileHeld(held); };
+    // Whether a stop was seen as a wait ended (-1: no wait's end told yet): a wait that ended without one was given
+    // up, its hold the check's end whatever stop comes while that end is told.
+    int stopAtEnd = -1;
+    heldFile.told = [this, &stopAtEnd, thread](bool held) {
+        if (!held)
+            stopAtEnd = thread->isInterruptionRequested() ? 1 : 0;
+        emit sg_resultsFileHeld(held);
+    };
+    const auto stoppedFirst = [&heldFile, &stopAtEnd] { return stopAtEnd >= 0 ? stopAtEnd == 1 : heldFile.stopped(); };
     // The calling thread's connection: its opening waits for the hold as well, for one busy time-out at most. Held
     // from its opening to the answer: a file loaded meanwhile (during that wait) does not replace it under the check.
     Datas* datas = Datas::getInstance();
@@ -250,7 +259,7 @@ bool OptnDbArchive::getIsResultToArchive()
         return false;
     const QSqlError openingError = datas->threadOpeningError();
     if (HeldFileWait::isHeld(openingError)) {
-        if (heldFile.stopped())
+        if (stoppedFirst())
             APP_WARNING(kOptnDbArchiveUnit, QStringLiteral("The check for results to archive was stopped while "
                                                            "another program held the results file."));
         else {
@@ -264,10 +273,11 @@ bool OptnDbArchive::getIsResultToArchive()
     query->setForwardOnly(true);
     query->prepare(QStringLiteral("SELECT 1 FROM Result_table where res_date < :ArchiveDate LIMIT 1"));
     query->bindValue(QStringLiteral(":ArchiveDate"), isoText(archiveDate));
+    stopAtEnd = -1;
     if (!runWaitingForTheFile(*db, *query, heldFile)) {
         APP_CRITICAL(kOptnDbArchiveUnit, QStringLiteral("SQL Error : ") + query->lastQuery() + QLatin1Char(' ')
                                              + query->lastError().text());
-        if (HeldFileWait::isHeld(query->lastError()) && !heldFile.stopped())
+        if (HeldFileWait::isHeld(query->lastError()) && !stoppedFirst())
             m_bCheckHeld = true;
         return false;
     }

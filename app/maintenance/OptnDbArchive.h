@@ -91,7 +91,8 @@ signals:
     void sg_doArchiveAnswer();
     // A stop was requested; the move sees it through the flag it shares with the run.
     void sg_stopRequest();
-    // The move failed (not stopped): the starter tells the user, before sg_archiveTerminated(false).
+    // The move failed (not stopped), before sg_archiveTerminated(false): the starter tells the user once the run has
+    // ended (its progress gone).
     void sg_archiveFailed();
     // The check whether a result is due or the move waits for the results file that another program holds (true),
     // or no longer waits (false). From the thread that waits.

@@ -316,6 +316,14 @@ bool removeInSlices(QSqlDatabase& db, OptnDbArchiveSlices& slices, const std::fu
     int removed = 0;
     stopped = false;
     const auto stop = [&heldFile] { return heldFile.stopped && heldFile.stopped(); };
+    // A wait given up came before any stop that comes while its end is told: the finishing failed, not stopped.
+    bool gaveUp = false;
+    HeldFileWait::Watch watch = heldFile;
+    watch.gaveUp = [&gaveUp, &heldFile](const QString& file) {
+        gaveUp = true;
+        if (heldFile.gaveUp)
+            heldFile.gaveUp(file);
+    };
     for (;;) {
         timer.start();
         const int size = pace.next(aimMs, OptnDbArchiveRemoval::kCommitAimMs);
@@ -327,8 +335,8 @@ bool removeInSlices(QSqlDatabase& db, OptnDbArchiveSlices& slices, const std::fu
                 slice = slices.remove(size);
                 return slice >= 0;
             },
-            [&slices] { return slices.lastError(); }, heldFile, heldMs);
-        if (slice < 0 && stop()) {
+            [&slices] { return slices.lastError(); }, watch, heldMs);
+        if (slice < 0 && !gaveUp && stop()) {
             stopped = true;
             return false;
         }
@@ -475,6 +483,20 @@ OptnDbArchiveIndexes::Made indexUnfinished(const QString& file, const std::funct
     return made;
 }
 
+std::mutex s_copyStepHookMutex;
+std::function<void(OptnDbArchiveMove::CopyStep, int)> s_copyStepHook;
+
+void copyStep(OptnDbArchiveMove::CopyStep step, int batches)
+{
+    std::function<void(OptnDbArchiveMove::CopyStep, int)> hook;
+    {
+        std::lock_guard<std::mutex> lock(s_copyStepHookMutex);
+        hook = s_copyStepHook;
+    }
+    if (hook)
+        hook(step, batches);
+}
+
 // The schema of stageControllerRows(), detached.
 void dropStagedControllerRows(QSqlDatabase& db)
 {
@@ -546,9 +568,21 @@ bool OptnDbArchiveMove::stopSeen() const
            || QThread::currentThread()->isInterruptionRequested();
 }
 
+void OptnDbArchiveMove::setCopyStepHook(std::function<void(CopyStep, int)> hook)
+{
+    std::lock_guard<std::mutex> lock(s_copyStepHookMutex);
+    s_copyStepHook = std::move(hook);
+}
+
+void OptnDbArchiveMove::failedHere()
+{
+    if (!stopSeen())
+        m_bFailedFirst = true;
+}
+
 bool OptnDbArchiveMove::stoppedFirst() const
 {
-    return m_sFailure.isEmpty() && stopSeen();
+    return !failedFirst() && stopSeen();
 }
 
 void OptnDbArchiveMove::onArchiveController(ListInt p_ctrlList, QString sDBFileName)
@@ -979,6 +1013,7 @@ QString OptnDbArchiveMove::heldFileReason(const QString& file)
 bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QString& fileName)
 {
     m_bStopped = false;
+    m_bFailedFirst = false;
     m_sFailure.clear();
     m_iMoved = 0;
     m_iLeft = 0;
@@ -1481,6 +1516,7 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
         ++batches;
         // Committed in the archive: from here to the deletion's commit the batch is in both files.
         if (ok && pending > 0) {
+            copyStep(CopyStep::BATCH_COMMITTED, batches);
             OptnDbArchiveSlices::SliceRows rows;
             ok = slices.takeLeft(rows);
             notHanded = !ok;
@@ -1491,12 +1527,20 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
         // that slice would otherwise pass in one step.
         tellRemoved();
     }
+    // A step of the copy that failed (or the deletions, which the copy waited for) before any stop: the move
+    // failed, whatever stop comes while the deletions end and the archive is put back.
+    if (!ok)
+        failedHere();
+    copyStep(CopyStep::COPY_ENDED, batches);
     // What was handed is deleted. What a failed or stopped deletion left (and a batch not handed) leaves the
     // archive again; only when that fails too is it in both files until the finishing.
     OptnDbArchiveSlices::SliceRows left;
     const bool allRemoved = removal.finish(left, tellRemoved);
     if (!removal.heldFileGivenUp().isEmpty())
         gaveUp(removal.heldFileGivenUp());
+    // A deletion that failed before any stop (the copy may have seen the stop first): the move failed.
+    if (removal.failedBeforeStop())
+        m_bFailedFirst = true;
     moved = static_cast<int>(removal.committed());
     m_iTurns = removal.turnsLeft();
     m_iDeletions = removal.deletions();
@@ -1551,12 +1595,11 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     if (!allRemoved || notHanded) {
         ok = false;
         markerLeft = removal.leftUnknown() || !slices.putLeft(left) || !slices.undoCopy();
-        // A deletion ended by a stop while it waited for the results file: the move stopped.
-        m_bStopped = m_bStopped || stoppedFirst();
     }
     ok = ok && removal.assemblyProcessesRemoved();
-    // The removal's wait for the results file that a stop ended: the move stopped.
-    m_bStopped = m_bStopped || (!ok && stoppedFirst());
+    // Stopped: the copy ended by a stop, or a deletion (or its wait for the results file) ended by one; never after a
+    // failure that came first.
+    m_bStopped = !failedFirst() && (m_bStopped || (!ok && stopSeen()));
     // A failure on a disk that has filled meanwhile (another program wrote it full, or a batch took more than the
     // margin) is told as the check tells it.
     if (!ok && !m_bStopped && m_sFailure.isEmpty()) {
@@ -1592,7 +1635,8 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
         GenericDataBase::swapBusyTimeout(*db, busyTimeoutMs);
         indexed = made == OptnDbArchiveIndexes::Made::ALL;
         if (made == OptnDbArchiveIndexes::Made::STOPPED) {
-            m_bStopped = true;
+            // After a failure the move stays failed: the stop only ended the indexes.
+            m_bStopped = !failedFirst();
             APP_WARNING(kOptnDbArchiveMoveUnit,
                         QStringLiteral("Archive stopped while its indexes were made, left to the finishing: ")
                             + written);

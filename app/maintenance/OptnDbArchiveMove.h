@@ -16,7 +16,9 @@
 // (OptnDbArchiveMovedRows), the tool rows' and curves' totals once the tally beside the move, which keeps ahead of it
 // by twice the results copied, has counted them. A stop or a failure then tells the last results told moved. The
 // slices' and batches' sizes follow the pace of those before them (OptnDbArchivePace). A stop ends the move after the deletion in progress: the batch in copy is not written, and
-// what is copied and not deleted yet leaves the archive again; what was moved stays moved.
+// what is copied and not deleted yet leaves the archive again; what was moved stays moved. A failure of the move's
+// own steps or of its deletions (a wait given up included) that came before any stop is the move's end, told as the
+// failure whatever stop comes after it.
 // One archive of a results file runs at a time (OptnDbArchiveLock, held from the move's start, its finishing of
 // what earlier moves left included, to its end; another program's move is refused and told). A new archive file
 // is written under a hidden unfinished name, without the template's indexes (OptnDbArchiveIndexes: its batches
@@ -109,6 +111,13 @@ public:
     // The move lists the controllers that have old results itself, on its thread, before it counts them (the
     // list it is handed is not used): waiting, as its deletions, for a results file that another program holds.
     void setListsControllers(bool lists) { m_bListsControllers = lists; }
+
+    // For the checks: called on the move's thread at two steps of its copy, the move held there meanwhile (a stop
+    // asked in it comes after all the move met before it): BATCH_COMMITTED, a batch (its number, from 1) committed in
+    // the archive and not handed to the deletions yet; COPY_ENDED, the copy's end (its batches all handed, or ended by
+    // a failure or a stop), before the deletions are finished and what they left is taken out of the archive again.
+    enum class CopyStep { BATCH_COMMITTED, COPY_ENDED };
+    static void setCopyStepHook(std::function<void(CopyStep step, int batches)> hook);
 
     // The schema name under which the archive file is attached.
     static const QString& archiveSchema();
@@ -221,8 +230,14 @@ private:
                              const QString& lockedSource, const HeldFileWait::Watch& heldFile, bool& foreign,
                              bool& stopped);
     bool stopSeen() const;
-    // Whether a step that failed was ended by a stop: a stop seen, and no cause of the failure known before it (a
-    // wait given up past its bound), which a stop asked after it leaves told.
+    // Notes a step that failed where it failed: a failure met before any stop is the move's end, told as the failure
+    // whatever stop comes after it; one met with a stop seen may be the stop's.
+    void failedHere();
+    // Whether the move failed before any stop: a step noted by failedHere(), or a failure whose cause is known (a
+    // wait given up past its bound, a disk without room).
+    bool failedFirst() const { return m_bFailedFirst || !m_sFailure.isEmpty(); }
+    // Whether a step that failed was ended by a stop: a stop seen, and no failure before it (failedFirst()), which a
+    // stop asked after it leaves told.
     bool stoppedFirst() const;
     // A wait for the results file held (true) or its end (false), of the move's thread or of its deletions': waits
     // that overlap are told as one (sg_resultsFileHeld()), the first one's beginning and the last one's end.
@@ -234,6 +249,7 @@ private:
     OptnDbImportExport* m_pCopy = nullptr; // child: moves to the worker's thread with this object
     std::shared_ptr<std::atomic<bool>> m_pStopRequested;
     bool m_bStopped = false;
+    bool m_bFailedFirst = false;
     QString m_sFailure;
     qint64 m_iNeededBytes = 0;
     qint64 m_iDiskMarginBytes = kDiskMarginBytes;

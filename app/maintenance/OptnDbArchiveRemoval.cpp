@@ -240,6 +240,7 @@ void OptnDbArchiveRemoval::run()
             m_bOpened = ok;
             m_bStarted = true;
             m_bFailed = !ok;
+            m_bFailedBeforeStop = !ok && !stopSeen();
             m_changed.notify_all();
         }
         int batch = 0;
@@ -285,6 +286,8 @@ void OptnDbArchiveRemoval::run()
                 m_changed.wait(lock, [&] { return m_iHanded > batch || m_bEnding; });
             }
             ok = slices->putLeft(rows);
+            if (!ok && !stopSeen())
+                m_bFailedBeforeStop = true;
             // The batch leaves in deletions of the pace's size, each committed on its own and followed by the
             // other writers' turn: the write lock is held for one of them at a time.
             for (int left = count; ok && left > 0;) {
@@ -400,6 +403,9 @@ void OptnDbArchiveRemoval::run()
                 ok = HeldFileWait::run(
                          db, attempt, [&slices] { return slices->lastError(); }, heldWatch(), heldMs)
                      && taken > 0;
+                // Noted where it failed: a stop that comes while the failure is told leaves it the move's end.
+                if (!ok && !stopSeen())
+                    m_bFailedBeforeStop = true;
                 m_bWaitTold = false;
                 m_bRefusalTold = false;
                 tellHeld();
@@ -485,6 +491,8 @@ void OptnDbArchiveRemoval::run()
                     return slices->removeAssemblyProcesses([this] { return !(m_stopped && m_stopped()); });
                 },
                 [&slices] { return slices->lastError(); }, heldWatch(), heldMs);
+            if (!assembly && !stopSeen())
+                m_bFailedBeforeStop = true;
             m_bWaitTold = false;
             m_bRefusalTold = false;
             tellHeld();

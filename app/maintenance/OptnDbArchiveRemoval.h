@@ -93,6 +93,9 @@ public:
     // the deletion fails (what it did not take is left). After finish(), the file such a wait was given up for
     // (empty: none was).
     const QString& heldFileGivenUp() const { return m_sHeldFileGivenUp; }
+    // After finish(): whether a deletion, or the removal of the assembly processes at the end, failed before any stop
+    // was seen (a wait given up included): the failure is the move's end, whatever stop came after it.
+    bool failedBeforeStop() const { return m_bFailedBeforeStop || !m_sHeldFileGivenUp.isEmpty(); }
     bool held() const { return m_bHeld; }
     // The move's own reads of the results file beside the deletions (its tally, the copy's reads), called by the
     // move's thread as each begins (true) and ends (false): a deletion's commit waits for one of them that began
@@ -209,6 +212,7 @@ private:
     bool m_bEnded = false;
     bool m_bAssemblyRemoved = false;
     bool m_bLeftUnknown = false;
+    bool m_bFailedBeforeStop = false; // the removal's thread's, read after its end
     std::atomic<qint64> m_removed{0};
     std::atomic<qint64> m_committed{0};
     std::atomic<bool> m_bHeld{false};

@@ -158,9 +158,15 @@ void ApplicationPrompts::onArchive()
     connect(run, &OptnDbArchive::sg_archiveIndexes, progress,
             [indexNote](int made, int total) { indexNote(made, total, 0); });
     connect(run, &OptnDbArchive::sg_archiveIndexShare, progress, indexNote);
-    connect(run, &OptnDbArchive::sg_archiveFailed, this,
-            [this, run] { onArchiveFailed(run->failureReason(), run->partialOutcomeText()); });
+    // A failed run is told once its progress has gone, as a stopped or done one: the box takes the progress's place
+    // (with the keyboard), never stands beside a progress that still shows the run going.
+    auto failed = std::make_shared<bool>(false);
+    connect(run, &OptnDbArchive::sg_archiveFailed, this, [failed] { *failed = true; });
     connect(run, &OptnDbArchive::sg_archiveTerminated, progress, &ControllersDbLoadingWheelImportExport::ondestroy);
+    connect(run, &OptnDbArchive::sg_archiveTerminated, this, [this, run, failed] {
+        if (*failed)
+            onArchiveFailed(run->failureReason(), run->partialOutcomeText());
+    });
     // Once the results are moved, the user is told where their archive lies.
     connect(run, &OptnDbArchive::sg_archiveTerminated, this, [this, run](bool success) {
         if (success && QFileInfo::exists(run->archiveFileName()))

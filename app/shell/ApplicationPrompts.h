@@ -2,7 +2,7 @@
 // parameters, kept in the settings database, and the run offered at the end of start-up and after every transfer,
 // with the question whether to archive now; a refusal holds until the program ends; the progress shows its title
 // and Abort once the user said yes, and before the question only while the check whether results are due waits for
-// a results file another program holds, saying so, its Abort stopping the check; a failed run is told in a critical box, a stopped one in a box of its own), the questions that transfers ask from their worker threads (update a known system, go on with a
+// a results file another program holds, saying so, its Abort stopping the check; a failed run is told in a critical box, a stopped one in a box of its own, each once the progress has gone), the questions that transfers ask from their worker threads (update a known system, go on with a
 // low battery), and the closing of the configuration window. The answers go out as signals to the objects
 // waiting for them. What a killed archive run left unfinished is finished on a worker of its own under the wait
 // box, and told when the worker is done; the box tells the archive's indexes it makes as the run's progress does, and

@@ -50,6 +50,7 @@
 #include <QMetaMethod>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -207,6 +208,17 @@ protected:
         QFile marker(OptnDbArchiveMove::movingName(archiveFile()));
         ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
         marker.write(QFileInfo(defaultPath()).absoluteFilePath().toUtf8() + '\n');
+    }
+
+    // What killedBatch() of 3000 results leaves, and another program's read of the results file taken (read): the
+    // results in the batch.
+    int killedBatchBesideAHeldRead(apptest::HeldReadThread& read)
+    {
+        const int count = 3000;
+        killedBatch(count);
+        if (!HasFatalFailure())
+            read.take();
+        return count;
     }
 
     // The results of a file as "first/second/number", and its tool rows in the same form, sorted.
@@ -781,6 +793,42 @@ TEST_F(OptnDbArchiveTest, TheDueChecksReadBesideALockedFileWaitsAndGivesUpPastIt
             !c.letGo)
             << log.text();
     }
+}
+
+// The check whether results are due gives up its wait for a results file that another program holds locked (the
+// opening of its connection, past one busy time-out), and the user stops the run as the end of that wait is told: the
+// run fails, told why (the hold), not as stopped, and asks nothing.
+TEST_F(OptnDbArchiveTest, AStopAfterTheDueCheckGaveUpItsWaitLeavesTheHoldTold)
+{
+    // The wait is told after about a second, well before this time-out.
+    apptest::BusyTimeoutScope timeout(3000);
+    result(1, 1, QDateTime::currentDateTime().addMonths(-14));
+    shelltest::ExclusiveLock lock(defaultPath());
+    ASSERT_TRUE(lock.held()) << lock.said();
+    OptnDbArchive job;
+    job.m_param.m_uiResultArchive = 12;
+    std::atomic<bool> endTold{false};
+    QObject::connect(
+        &job, &OptnDbArchive::sg_resultsFileHeld, &job,
+        [&](bool held) {
+            if (held)
+                return;
+            endTold = true;
+            job.onStopRequest();
+        },
+        Qt::DirectConnection);
+    bool success = true;
+    QStringList order;
+    {
+        LogCapture quiet;
+        order = runJob(job, true, &success);
+    }
+    lock.release();
+    ASSERT_TRUE(endTold) << "the wait's end was not told";
+    EXPECT_FALSE(success);
+    EXPECT_FALSE(job.wasStopped());
+    EXPECT_EQ(job.failureReason(), QCoreApplication::translate("OptnDbArchive", "DCT_MOT_ARCHIVE_CHECK_FILE_HELD"));
+    EXPECT_EQ(order, (QStringList{QStringLiteral("failed"), QStringLiteral("terminated")}));
 }
 
 TEST_F(OptnDbArchiveTest, AcceptedRunMovesTheResultsOlderThanTheKeptMonthsIntoANewArchive)
@@ -3103,16 +3151,57 @@ TEST_F(OptnDbArchiveTest, AFinishingBesideAHeldReadWaitsItOutOrIsStoppedWhileItW
     }
 }
 
+// A finishing beside another program's read of the results file held past the wait's bound of busy time-outs
+// (shortened here) gives up, naming the file; a stop asked as the end of that wait is told leaves the give-up the
+// finishing's end (the archive is not told stopped), the rest left with its marker for the next finishing.
+TEST_F(OptnDbArchiveTest, AStopAfterTheFinishingGaveUpItsWaitLeavesTheGiveUpItsEnd)
+{
+    apptest::BusyTimeoutScope timeout(100);
+    apptest::HeldReadThread read(defaultPath());
+    const int old = killedBatchBesideAHeldRead(read);
+    ASSERT_FALSE(HasFatalFailure());
+    std::atomic<bool> stopped{false};
+    QString gaveUpOn;
+    HeldFileWait::Watch watch;
+    watch.stopped = [&stopped] { return stopped.load(); };
+    watch.mostBusyTimeouts = OptnDbArchiveMove::kHeldFileBusyTimeouts;
+    watch.gaveUp = [&gaveUpOn](const QString& file) { gaveUpOn = file; };
+    watch.told = [&stopped](bool held) {
+        if (!held)
+            stopped = true;
+    };
+    OptnDbArchiveMove::FinishedArchives finished;
+    {
+        LogCapture quiet;
+        std::unique_ptr<QThread> finishing(QThread::create(
+            [&] { finished = OptnDbArchiveMove::finishUnfinishedArchives(m_archives, {}, QString(), watch); }));
+        finishing->start();
+        ASSERT_TRUE(finishing->wait(60000));
+    }
+    read.release();
+    EXPECT_TRUE(stopped);
+    EXPECT_TRUE(gaveUpOn.contains(QFileInfo(defaultPath()).fileName())) << gaveUpOn.toStdString();
+    EXPECT_EQ(finished.stopped, QStringList());
+    EXPECT_EQ(finished.completed, QStringList());
+    EXPECT_TRUE(QFileInfo::exists(OptnDbArchiveMove::movingName(archiveFile())));
+    EXPECT_EQ(results(defaultPath()).size(), old);
+    {
+        LogCapture quiet;
+        finished = OptnDbArchiveMove::finishUnfinishedArchives(m_archives);
+    }
+    EXPECT_EQ(finished.completed, QStringList{archiveFile()});
+    EXPECT_TRUE(results(defaultPath()).isEmpty());
+    EXPECT_EQ(results(archiveFile()).size(), old);
+}
+
 // A move whose finishing of another archive gave up its wait for a held results file (that archive left to the next
 // finishing) goes on; a stop of its own count after that is told as a stop, not as the finishing's give-up.
 TEST_F(OptnDbArchiveTest, AStopAfterTheFinishingGaveUpItsWaitIsToldAsAStop)
 {
     apptest::BusyTimeoutScope timeout(100);
-    const int old = 3000;
-    killedBatch(old);
-    ASSERT_FALSE(HasFatalFailure());
     apptest::HeldReadThread read(defaultPath());
-    read.take();
+    const int old = killedBatchBesideAHeldRead(read);
+    ASSERT_FALSE(HasFatalFailure());
     OptnDbArchiveMove next(QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate));
     next.setCountStepMs(0);
     // Held past the bound of the finishing's wait, then let go: the move goes on to its count, stopped there.
@@ -3144,6 +3233,108 @@ TEST_F(OptnDbArchiveTest, AStopAfterTheFinishingGaveUpItsWaitIsToldAsAStop)
     EXPECT_TRUE(QFileInfo::exists(OptnDbArchiveMove::movingName(archiveFile())));
     EXPECT_EQ(results(OptnDbArchiveMove::unfinishedName(archiveFile())).size(), old);
     EXPECT_EQ(results(defaultPath()).size(), old);
+}
+
+// A step of the move that fails by itself, with a stop asked after the failure (while the deletions end and what they
+// left is taken out of the archive again, or while the copy has the next batch in hand): the failure is told, not a
+// stop, and each result is in one file. The steps: a statement of the move (the results file refuses the move's
+// token), a deletion the results file refuses, and a deletion whose wait for another program's write lock of the
+// results file is given up past its bound (the stop asked once the give-up is told, before the copy looks again).
+TEST_F(OptnDbArchiveTest, AStopAfterAFailureOfTheMoveOrOfItsDeletionsLeavesTheFailureTold)
+{
+    apptest::BusyTimeoutScope timeout(100);
+    const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
+    const int old = 3000;
+    enum class Fails { TOKEN, DELETION, WAIT_GIVEN_UP };
+    const struct {
+        const char* what;
+        Fails fails;
+        const char* trigger;
+    } cases[] = {
+        {"the move's token refused", Fails::TOKEN,
+         "CREATE TRIGGER refuse BEFORE INSERT ON InfoBase_table WHEN new.info_name = 'ArchiveMove' BEGIN SELECT "
+         "RAISE(ABORT, 'refused'); END"},
+        // In the second batch (the first one holds 250 at most): the copy of the last batch waits for its deletion.
+        {"a later deletion refused", Fails::DELETION,
+         "CREATE TRIGGER refuse BEFORE DELETE ON Result_table WHEN old.res_resNum = 300 BEGIN SELECT RAISE(ABORT, "
+         "'refused'); END"},
+        {"a deletion's wait given up", Fails::WAIT_GIVEN_UP, nullptr},
+    };
+    const auto unhook = qScopeGuard([] { OptnDbArchiveMove::setCopyStepHook(nullptr); });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        noArchivesNorResults();
+        oldResults(old);
+        if (c.trigger)
+            sql({QLatin1String(c.trigger)});
+        OptnDbArchiveMove* worker = nullptr;
+        QString reason;
+        // The give-up: another program takes the results file's write lock once the first batch is in the archive,
+        // before the deletions are handed it; the stop comes once the deletion's wait is told given up.
+        QSemaphore firstCommitted;
+        QSemaphore lockTaken;
+        QSemaphore gaveUp;
+        std::unique_ptr<shelltest::ExclusiveLock> lock;
+        OptnDbArchiveMove::setCopyStepHook([&](OptnDbArchiveMove::CopyStep step, int batches) {
+            if (c.fails != Fails::WAIT_GIVEN_UP) {
+                if (step == OptnDbArchiveMove::CopyStep::COPY_ENDED)
+                    worker->onStopRequest();
+                return;
+            }
+            if (step != OptnDbArchiveMove::CopyStep::BATCH_COMMITTED)
+                return;
+            if (batches == 1) {
+                firstCommitted.release();
+                EXPECT_TRUE(lockTaken.tryAcquire(1, 60000));
+            } else if (batches == 2) {
+                EXPECT_TRUE(gaveUp.tryAcquire(1, 60000)) << "the deletion's wait was not given up";
+                worker->onStopRequest();
+            }
+        });
+        MoveOutcome outcome;
+        {
+            LogCapture quiet;
+            outcome = move(
+                keep, {1}, archiveFile(), false, {}, -1,
+                [&](OptnDbArchiveMove& m) {
+                    worker = &m;
+                    QObject::connect(
+                        &m, &OptnDbArchiveMove::sg_failureReason, &m, [&reason](const QString& r) { reason = r; },
+                        Qt::DirectConnection);
+                    // Its end told: the wait given up (nothing else of the move waits for the file meanwhile).
+                    QObject::connect(
+                        &m, &OptnDbArchiveMove::sg_resultsFileHeld, &m,
+                        [&gaveUp](bool held) { gaveUp.release(held ? 0 : 1); }, Qt::DirectConnection);
+                },
+                [&] {
+                    if (c.fails != Fails::WAIT_GIVEN_UP || !firstCommitted.tryAcquire(1, 60000))
+                        return;
+                    lock = std::make_unique<shelltest::ExclusiveLock>(defaultPath(), false);
+                    EXPECT_TRUE(lock->held()) << lock->said();
+                    lockTaken.release();
+                });
+        }
+        lock.reset();
+        if (c.trigger)
+            sql({QStringLiteral("DROP TRIGGER refuse")});
+        EXPECT_FALSE(outcome.success);
+        EXPECT_EQ(outcome.status, OVERWRITE_YES_TO_ALL) << "the failure was told as a stop";
+        if (c.fails == Fails::WAIT_GIVEN_UP)
+            EXPECT_TRUE(reason.contains(QDir::toNativeSeparators(QFileInfo(defaultPath()).fileName())))
+                << reason.toStdString();
+        else
+            EXPECT_EQ(reason, QString());
+        // Only the refused deletion comes after deletions that moved results.
+        if (c.fails != Fails::DELETION) {
+            EXPECT_EQ(archiveFiles(), QStringList());
+            EXPECT_EQ(results(defaultPath()).size(), old);
+            EXPECT_EQ(integrity(defaultPath()), QStringLiteral("ok"));
+            continue;
+        }
+        const QStringList archived = results(archiveFile());
+        EXPECT_GT(archived.size(), 0);
+        expectEachResultInOneFile(archived, results(defaultPath()), old);
+    }
 }
 
 // The finishing of the largest batch a kill can leave in both files deletes it from the results file in slices,

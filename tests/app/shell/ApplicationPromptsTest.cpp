@@ -26,6 +26,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QSet>
 #include <QSqlDatabase>
@@ -135,6 +136,8 @@ protected:
         killedArchive(archive);
         return archive;
     }
+    // An empty archive folder, and count old results of controller 1 alone in the results file.
+    void onlyOldResults(int count);
     bool progressShown() const
     {
         return !m_mainWindow.findChildren<ControllersDbLoadingWheelImportExport*>().isEmpty();
@@ -454,6 +457,14 @@ void oldResultsOfOne(const QString& file, int count)
                    + numbers + QStringLiteral("SELECT 'g' || x, 'h', x, 1 FROM n")});
 }
 
+void ApplicationPromptsTest::onlyOldResults(int count)
+{
+    QDir(m_archives).removeRecursively();
+    QDir().mkpath(m_archives);
+    apptest::runSql(loaded(), {QStringLiteral("DELETE FROM Tools_table"), QStringLiteral("DELETE FROM Result_table")});
+    oldResultsOfOne(loaded(), count);
+}
+
 // While another program holds the results file, the archive's progress box says that the archive waits for it;
 // once the file is free the archive ends as it would alone.
 TEST_F(ApplicationPromptsTest, TheProgressSaysWhileTheArchiveWaitsForAFileAnotherProgramHolds)
@@ -522,6 +533,87 @@ TEST_F(ApplicationPromptsTest, AnArchiveThatFailsAfterMovingResultsTellsWhatItMo
     EXPECT_EQ(filesIn(m_archives, QStringLiteral("*")), files);
     EXPECT_EQ(count(archive, "Result_table"), old);
     EXPECT_EQ(count(loaded(), "Result_table"), 0);
+}
+
+// Notes at each critical box whether an archive's progress box was still shown beside it.
+class ProgressBesideBoxAsker : public ScriptedAsker {
+public:
+    explicit ProgressBesideBoxAsker(QWidget& window) : m_window(window) {}
+    void critical(QWidget* parent, const QString& title, const QString& text) override
+    {
+        progressBeside << !m_window.findChildren<ControllersDbLoadingWheelImportExport*>().isEmpty();
+        ScriptedAsker::critical(parent, title, text);
+    }
+    QList<bool> progressBeside;
+
+private:
+    QWidget& m_window;
+};
+
+// An archive whose deletion of an early batch fails: the failure's box tells what moved, over the main window, once
+// the progress has gone (it takes its place). Escape on the progress once the copy has ended on that failure (while
+// the deletions end and the archive is put back) leaves that box told, and no box tells a stop.
+TEST_F(ApplicationPromptsTest, AFailedArchiveIsToldInThePlaceOfItsProgressAlsoWithEscapeAfterTheFailure)
+{
+    const int old = 3000;
+    ProgressBesideBoxAsker asker(m_mainWindow);
+    m_prompts.reset(new ApplicationPrompts(&asker));
+    // Gone before the asker it was given.
+    const auto ownAsker = qScopeGuard([this] { m_prompts.reset(); });
+    m_prompts->setMainWindow(&m_mainWindow);
+    archiveOn(m_archives);
+    const auto unhook = qScopeGuard([] { OptnDbArchiveMove::setCopyStepHook(nullptr); });
+    const QString title = QCoreApplication::translate("OptnDbArchive", "DCT_MOT_CONTROLLER_ARCHIVE");
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Escape after the failure" : "no stop");
+        onlyOldResults(old);
+        // In the second batch (the first holds 250 at most): the copy of the last batch waits for its deletion.
+        apptest::runSql(loaded(), {QStringLiteral("CREATE TRIGGER keep_one BEFORE DELETE ON Result_table WHEN "
+                                                  "old.res_resNum = 300 BEGIN SELECT RAISE(ABORT, 'kept'); END")});
+        asker.criticals.clear();
+        asker.acknowledged.clear();
+        asker.progressBeside.clear();
+        asker.boxParents.clear();
+        asker.yesAnswers = {true};
+        bool escaped = false;
+        OptnDbArchiveMove::setCopyStepHook([&](OptnDbArchiveMove::CopyStep step, int) {
+            if (!escape || step != OptnDbArchiveMove::CopyStep::COPY_ENDED)
+                return;
+            QMetaObject::invokeMethod(
+                &m_mainWindow,
+                [&] {
+                    auto* progress = m_mainWindow.findChild<ControllersDbLoadingWheelImportExport*>();
+                    escaped = progress != nullptr;
+                    if (progress)
+                        QTest::keyClick(progress, Qt::Key_Escape);
+                },
+                Qt::BlockingQueuedConnection);
+        });
+        {
+            LogCapture quiet;
+            m_prompts->onArchive();
+            EXPECT_TRUE(eventually([&] { return !progressShown() && asker.boxCount() > 1; }));
+        }
+        apptest::runSql(loaded(), {QStringLiteral("DROP TRIGGER keep_one")});
+        EXPECT_EQ(escaped, escape);
+        const QStringList files = filesIn(m_archives, QStringLiteral("*"));
+        ASSERT_EQ(files.size(), 1);
+        const QString archive = m_archives + QLatin1Char('/') + files.first();
+        const int left = count(loaded(), "Result_table");
+        const int moved = old - left;
+        EXPECT_EQ(count(archive, "Result_table"), moved);
+        EXPECT_GT(moved, 0);
+        EXPECT_TRUE(asker.acknowledged.isEmpty()) << asker.acknowledged.join('\n').toStdString();
+        EXPECT_EQ(asker.criticals,
+                  QStringList{title + QStringLiteral(": ")
+                              + QCoreApplication::translate("OptnDbArchive", "DCT_MOT_CONTROLLER_ARCHIVE_FAILED_PART")
+                                    .arg(moved)
+                                    .arg(QDir::toNativeSeparators(archive))
+                                    .arg(left)});
+        EXPECT_EQ(asker.progressBeside, QList<bool>{false});
+        ASSERT_FALSE(asker.boxParents.isEmpty());
+        EXPECT_EQ(asker.boxParents.last(), &m_mainWindow);
+    }
 }
 
 // An archive stopped after it has moved results says so, and the next start's archive goes on into its file: all
@@ -778,11 +870,7 @@ TEST_F(ApplicationPromptsTest, ADeletionThatMeetsAHeldReadTellsTheWaitSoonAndAbo
     };
     for (const bool abort : {false, true}) {
         SCOPED_TRACE(abort ? "Abort while it waits" : "the read lets go");
-        QDir(m_archives).removeRecursively();
-        QDir().mkpath(m_archives);
-        apptest::runSql(loaded(),
-                        {QStringLiteral("DELETE FROM Tools_table"), QStringLiteral("DELETE FROM Result_table")});
-        oldResultsOfOne(loaded(), old);
+        onlyOldResults(old);
         archiveOn(m_archives);
         m_script.acknowledged.clear();
         m_script.yesAnswers = {true};

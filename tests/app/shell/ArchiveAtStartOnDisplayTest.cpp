@@ -269,6 +269,39 @@ TEST_F(ArchiveAtStartOnDisplay, TheArchiveQuestionStandsAloneAboveTheMainWindow)
     ASSERT_TRUE(input.keys({QStringLiteral("Return")}));
 }
 
+// Yes to the archive, whose deletions the results file refuses: the error box that tells the failure stands alone
+// above the main window with the keyboard (the progress gone before it shows, not left beside it); Escape closes it
+// and the keyboard is back in the main window; nothing has left the results file and no archive is left.
+TEST_F(ArchiveAtStartOnDisplay, AFailedArchiveIsToldAloneAboveTheMainWindow)
+{
+    const int before = selectCount(results());
+    XvfbTest::DisplayInput input(m_environment);
+    ASSERT_TRUE(startAnalyzer());
+    quint64 main = 0;
+    quint64 question = 0;
+    ASSERT_TRUE(questionOverMain(main, question)) << "no question over the main window; the analyzer said: " << said();
+    // Another program's trigger, made while the question waits, once the program has loaded the file.
+    sql(results(),
+        QStringLiteral("CREATE TRIGGER keep_results BEFORE DELETE ON Result_table BEGIN SELECT RAISE(ABORT, 'kept'); "
+                       "END"),
+        {});
+    ASSERT_TRUE(input.keys({QStringLiteral("Return")}));
+    const quint64 told = activeBoxTitled(QStringLiteral("Archive"));
+    ASSERT_NE(told, 0u) << "no error box; shown: " << titles(shownWindows()).toStdString()
+                        << "; the analyzer said: " << said();
+    QTest::qWait(1000);
+    EXPECT_TRUE(save("archive-failed.png"));
+    EXPECT_EQ(shownWindows(), (QVector<quint64>{main, told})) << titles(shownWindows()).toStdString();
+    EXPECT_EQ(m_probe->inputFocus(), told);
+    ASSERT_TRUE(input.keys({QStringLiteral("Escape")}));
+    EXPECT_TRUE(EventWait::until([&] { return m_probe->activeWindow() == main; }, 20000))
+        << "the keyboard is at \"" << m_probe->title(m_probe->activeWindow()).toStdString() << "\"";
+    EXPECT_EQ(shownWindows(), QVector<quint64>{main}) << titles(shownWindows()).toStdString();
+    EXPECT_EQ(selectCount(results()), before);
+    EXPECT_TRUE(QDir(archives()).entryList(QDir::Files | QDir::Hidden).isEmpty())
+        << QDir(archives()).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString();
+}
+
 // A killed run left a batch in both files and the archive under its unfinished name; another program holds the
 // results file's write lock as the program starts, so the finishing waits for it: the wait box stands above the
 // main window meanwhile, and once the lock is let go the box that tells the outcome takes its place with the

@@ -77,6 +77,12 @@ QString besideName(const QString& fileName, const QString& suffix)
     return UncleanedPath::beside(fileName, kUnfinishedPrefix, suffix);
 }
 
+// The real path of the folder that holds path's last name, where the system resolves it (empty when it is not there).
+QString resolvedFolder(const QString& path)
+{
+    return QFileInfo(UncleanedPath::folder(path)).canonicalFilePath();
+}
+
 // What tells a results file from another one under the same name (one that the start-up's update made, a copy put
 // in its place): its inode and its time of birth, where the system knows them.
 QString fileIdentity(const QString& file)
@@ -163,7 +169,7 @@ bool moveTokenOf(const QString& resultsFile, QString& token)
 // at the same place beside it (empty when the marker does not say).
 QString markedSource(const QString& marker, const QString& marked, const QString& writtenIn, const QString& relative)
 {
-    const QString markerFolder = QFileInfo(marker).absoluteDir().canonicalPath();
+    const QString markerFolder = resolvedFolder(marker);
     if (writtenIn.isEmpty() || markerFolder == writtenIn)
         return marked;
     return relative.isEmpty() ? QString() : QDir::cleanPath(markerFolder + QLatin1Char('/') + relative);
@@ -1064,7 +1070,7 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     // One archive of a results file at a time, whatever program or data folder starts it: this move holds the
     // results file's archive lock from here to its end, the finishing of what an earlier move left included.
     OptnDbArchiveLock sourceLock;
-    if (!sourceLock.tryLock(db->databaseName(), QFileInfo(fileName).absoluteFilePath())) {
+    if (!sourceLock.tryLock(db->databaseName(), UncleanedPath::absolute(fileName))) {
         m_sFailure = !sourceLock.failure().isEmpty()
                          ? sourceLock.failure() + QLatin1Char('.')
                          : QStringLiteral("Another program is archiving this results database (%1); try again once it "
@@ -1097,7 +1103,7 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     }
     const QString leftFolder = UncleanedPath::folder(leftArchive);
     if (!leftArchive.isEmpty() && QFileInfo(leftFolder).isDir()
-        && QFileInfo(leftFolder).canonicalFilePath() != QFileInfo(UncleanedPath::folder(fileName)).canonicalFilePath())
+        && resolvedFolder(leftArchive) != resolvedFolder(fileName))
         finishUnfinishedArchives(
             leftFolder, [&step](int removed) { return step(-1, removed); }, lockedSource, finishingHeld, indexing,
             indexShare);
@@ -1306,7 +1312,7 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
                 APP_CRITICAL(kOptnDbArchiveMoveUnit,
                              QStringLiteral("SQL Error : the move's token: ") + note.lastError().text());
         }
-        const QString markerFolder = QFileInfo(movingName(fileName)).absoluteDir().canonicalPath();
+        const QString markerFolder = resolvedFolder(movingName(fileName));
         ok = ok && marker.open(QIODevice::WriteOnly)
              && marker.write(resultsPath.toUtf8() + '\n' + QByteArray::number(lastRow) + '\n'
                              + QByteArray::number(slices.endRow()) + '\n' + fileIdentity(resultsPath).toUtf8() + '\n'
@@ -1615,7 +1621,7 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
         QFile::remove(movingName(fileName));
     else
         // The next archive of the results file, from whatever folder, finishes this one first.
-        sourceLock.leaveArchive(fileName);
+        sourceLock.leaveArchive(UncleanedPath::absolute(fileName));
     // A new archive whose results are in it alone gets the template's indexes before its name, told index by
     // index. A stop while they are made leaves the file under its unfinished name for the finishing (the next start
     // or move into the folder makes the rest and names it); a stop that came before lets them be made, so that the

@@ -945,6 +945,65 @@ TEST_F(OptnDbArchiveTest, AnArchiveNamedThroughALinkAndDotDotIsLockedWhereItLies
     EXPECT_EQ(inLinkFolder(), QStringList{QStringLiteral("linkdir")});
 }
 
+// A move into an archive named through a link and "..", killed while results are in both files (the archive under its
+// unfinished name, its marker beside it, the results file's archive lock naming it): it is finished by whatever
+// comes next, the finishing of the archive folder named plainly (another analyzer's start) or the next move of the
+// results file into another folder (which finishes it first). Each result is then in one file.
+TEST_F(OptnDbArchiveTest, AMoveKilledIntoAnArchiveNamedThroughALinkAndDotDotIsFinishedByAnyNameOfIt)
+{
+    const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
+    // Deeper than the archive folder: the way from it to the results file is another one.
+    const QString linkFolder = m_folder.file(QStringLiteral("d/e"));
+    ASSERT_TRUE(QDir().mkpath(linkFolder));
+    ASSERT_TRUE(QFile::link(m_archives + QStringLiteral("/inner"), linkFolder + QStringLiteral("/linkdir")));
+    const QString spelled = linkFolder + QStringLiteral("/linkdir/../Archive_linked.db");
+    const QString plain = archiveFile("Archive_linked.db");
+    const QString next = m_folder.file(QStringLiteral("other/Archive_next.db"));
+    ASSERT_TRUE(QDir().mkpath(m_folder.file(QStringLiteral("other"))));
+    const QString sourceLock = OptnDbArchiveLock::lockFileFor(defaultPath());
+    const auto write = [](const QString& file, const QByteArray& bytes) {
+        QFile out(file);
+        return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(bytes) == bytes.size();
+    };
+    for (const bool nextMove : {false, true}) {
+        SCOPED_TRACE(nextMove ? "the next move into another folder" : "the folder's finishing by its plain name");
+        noArchivesNorResults();
+        sql({QStringLiteral("DELETE FROM CurvesResults_table")});
+        QFile::remove(next);
+        ASSERT_TRUE(QDir().mkpath(m_archives + QStringLiteral("/inner")));
+        oldResults(3);
+        QByteArray marked;
+        QByteArray locked;
+        ASSERT_TRUE(move(keep, {1}, spelled, false, [&] {
+                        QFile marker(OptnDbArchiveMove::movingName(plain));
+                        QFile lock(sourceLock);
+                        if (marked.isEmpty() && marker.open(QIODevice::ReadOnly) && lock.open(QIODevice::ReadOnly)) {
+                            marked = marker.readAll();
+                            locked = lock.readAll();
+                        }
+                    }).success);
+        ASSERT_FALSE(marked.isEmpty());
+        oldResults(3);
+        ASSERT_TRUE(QFile::rename(plain, OptnDbArchiveMove::unfinishedName(plain)));
+        ASSERT_TRUE(write(OptnDbArchiveMove::movingName(plain), marked));
+        ASSERT_TRUE(write(sourceLock, locked));
+        result(4, 1, QStringLiteral("2024-06-01T00:00:00"));
+        {
+            LogCapture quiet;
+            if (nextMove)
+                EXPECT_TRUE(move(keep, {1}, next).success);
+            else
+                OptnDbArchiveMove::finishUnfinishedArchives(m_archives);
+        }
+        ASSERT_TRUE(QFileInfo::exists(plain));
+        EXPECT_EQ(results(plain), names({1, 2, 3}));
+        EXPECT_EQ(integrity(plain), QStringLiteral("ok"));
+        EXPECT_FALSE(QFileInfo::exists(OptnDbArchiveMove::movingName(plain)));
+        EXPECT_EQ(results(defaultPath()), nextMove ? QStringList() : names({4}));
+        EXPECT_EQ(QFileInfo::exists(next) ? results(next) : QStringList(), nextMove ? names({4}) : QStringList());
+    }
+}
+
 // The program quits right after a move starts: the database shuts down and waits for the move's thread, which the
 // move ends itself (the run, on the GUI thread, gets the report only later). Every result is in one file exactly,
 // both files sound, and the run still ends once.

@@ -1,6 +1,7 @@
 #include "framework/OMEventQueue.h"
 
 #include "framework/IOxfEvent.h"
+#include "framework/OMEventQueueSeams.h"
 #include "framework/OMOSFactory.h"
 #include "framework/OMOSMessageQueue.h"
 
@@ -100,7 +101,11 @@ bool OMEventQueue::put(IOxfEvent* event, const IOxfEventGenerationParams& params
 {
     const Use use(*this);
     OMOSMessageQueue* queue = use.queue();
-    return queue != nullptr && queue->put(event, params);
+    if (queue == nullptr)
+        return false;
+    if (OMEventQueueSeams::Seam seam = OMEventQueueSeams::putFoundTheQueue())
+        seam(this);
+    return queue->put(event, params);
 }
 
 void OMEventQueue::init(int32_t size, bool growable)
@@ -121,6 +126,10 @@ OMOSMessageQueue* OMEventQueue::detach()
         return nullptr;
     // A sender that found the queue a moment ago is still putting (each call holds a lock of the queue
     // for a few instructions).
+    if (m_users.load(std::memory_order_seq_cst) != 0) {
+        if (OMEventQueueSeams::Seam seam = OMEventQueueSeams::detachWaitsForCalls())
+            seam(this);
+    }
     while (m_users.load(std::memory_order_seq_cst) != 0)
         std::this_thread::yield();
     return queue;

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cstdint>
 
+class IOxfEvent;
 class IOxfReactive;
 class IOxfTimeout;
 class OMOSMutex;

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -263,6 +264,9 @@ TEST_F(SessionParameterMarkupTest, HeldParametersWithoutMarkupAreNoSuccess)
             OMString text = "before";
             const bool refused = ISerializerFactory::GetInstance() == nullptr && s.readAllParameters(text, true) == 1
                                  && text == "before";
+            // The child made a fixture, and a folder, of its own, which _Exit would leave behind.
+            destroySession();
+            std::filesystem::remove_all(folder.path());
             std::_Exit(refused ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");

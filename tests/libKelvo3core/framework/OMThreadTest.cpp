@@ -1,5 +1,6 @@
 #include "FrameworkTestSupport.h"
 
+#include "framework/OMEventQueueSeams.h"
 #include "framework/OMMainThread.h"
 #include "framework/OMThreadManager.h"
 
@@ -420,6 +421,60 @@ TEST_F(ActiveObject, EventsSentWhileAKeptThreadEndsByItselfAreDeliveredOrFreed)
         active->cleanupThread();
         delete active;
     }
+    EXPECT_EQ(CountedEvent::alive(), before);
+}
+
+// The send that the seams hold (one per run of the test), and what they see.
+struct HeldSend {
+    OMEventQueue* queue = nullptr;
+    std::atomic<bool> taken{false};
+    Latch found;
+    std::atomic<bool> waitedFor{false};
+    int threadsOnceEnded = 0;
+};
+HeldSend* g_held = nullptr;
+
+// A send that has found the queue of a kept thread is held there while the thread ends by itself: the thread takes
+// its queue away and waits for the send, which then puts into the queue that is still there, and its event is
+// freed with the queue. The send goes on once the thread waits for it, or once the thread has ended (a queue
+// freed without waiting is then written into).
+TEST_F(ActiveObject, ASendThatFoundTheQueueOfAnEndingKeptThreadIsWaitedFor)
+{
+    const int threadsBefore = countThreads();
+    const int before = CountedEvent::alive();
+    auto* active = new RecordingActive();
+    active->setShouldDeleteThread(false);
+    ASSERT_TRUE(active->startBehavior());
+    ASSERT_TRUE(drain(active));
+    HeldSend held;
+    held.threadsOnceEnded = threadsBefore + 1; // the sender's thread
+    held.queue = &active->getEventQueue();
+    g_held = &held;
+    struct Seams {
+        Seams()
+        {
+            OMEventQueueSeams::set(
+                [](OMEventQueue* queue) {
+                    if (queue != g_held->queue || g_held->taken.exchange(true))
+                        return;
+                    g_held->found.set();
+                    waitUntil([] { return g_held->waitedFor.load() || countThreads() == g_held->threadsOnceEnded; });
+                },
+                [](OMEventQueue* queue) {
+                    if (queue == g_held->queue)
+                        g_held->waitedFor = true;
+                });
+        }
+        ~Seams() { OMEventQueueSeams::set(nullptr, nullptr); }
+    } seams;
+    std::thread sender([active] { active->send(new CountedEvent(0, 0)); });
+    EXPECT_TRUE(held.found.wait());
+    active->endDispatching();
+    sender.join();
+    EXPECT_TRUE(held.waitedFor) << "the queue was taken away without waiting for the send in it";
+    ASSERT_TRUE(waitForThreadCount(threadsBefore));
+    active->cleanupThread();
+    delete active;
     EXPECT_EQ(CountedEvent::alive(), before);
 }
 

@@ -4,6 +4,10 @@
 // of every column of the row. The same rows in the same order: the statement's rows are one a row id (its order ends
 // with it, and its joins give one row of that table each: UniqueJoins), each row fetched passes the statement's own
 // conditions again, and its order puts them as the sort did.
+// A merge of arms read apart (UNION ALL, its order naming the arms' columns and ending with the results' row id as
+// res_rowid), whose arms are of the same columns and joins but for their own WHERE, is read so too: the arms' keys
+// alone merged and limited (each arm walks its own index, covering where it holds the order and the conditions), then
+// the page's rows fetched by those row ids with the arms' joins in the same statement, in the order again.
 // Stateless.
 #pragma once
 
@@ -24,7 +28,8 @@ public:
                              QString* refused = nullptr);
     // The same statement's rows among those of the results' row ids given (rows read before by a statement of the same
     // conditions), in its order: a look-up of each, no sort but of those; empty as above, for a statement whose rows
-    // are not the results' or for no row id.
+    // are not the results' or for no row id. Of a merge, the rows of those row ids with its arms' joins: rows it gave
+    // (its arms' own conditions are not tested again), none given twice (else empty).
     static QString among(const QSqlDatabase& database, const QString& pageStatement, const QList<qint64>& rowIds);
     // The same among the row ids of the table whose row id ends the order (the results', or a spindle's tool rows), as
     // the sort of the statement's keys gave them.

@@ -799,6 +799,8 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
         m_pRowPagesBefore.reset();
         m_bRowPagesSort = false;
         m_bRowPagesSortKnown = true;
+        m_bRowPagesKeyedMerge = false;
+        m_sEndKeyedFor.clear();
         m_iFirstReadAt = -1;
         m_iFirstReadVersion = -1;
         m_iRowBase = 0;
@@ -811,7 +813,7 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
             m_pRowPages.reset(new KeysetPages(m_sLoopStatement));
             if (!m_pRowPages->isPaged() || resultRowMakerThreadRowsMayRepeat(m_heldWatch, *database, m_sLoopStatement))
                 m_pRowPages.reset();
-            // Whether a merge's pages sort is not asked before its first page (sortsFromFirstRow): rowPagesSort.
+            // A merge's pages sort is looked up by rowPagesSort (its first page asks it).
             m_sRowPagesFirst = m_pRowPages ? m_pRowPages->statement() : QString();
             m_bRowPagesSortKnown = !m_pRowPages || !m_pRowPages->isMerge();
             m_bRowPagesSort = m_pRowPages && m_bRowPagesSortKnown
@@ -832,7 +834,11 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
             done = m_pSortedPages || execPage(load);
         } else {
             FirstRowsAhead ahead;
-            const TimeWindowChoice::CountParts arms = !m_resultSink && QFileInfo(database->databaseName()).isFile()
+            // A merge whose arms sort their rows has its keys alone sorted from its first page on: its arms read only
+            // their index, none of their rows read ahead.
+            const bool keyedMerge = m_pRowPages && m_pRowPages->isMerge() && rowPagesSort() && m_bRowPagesKeyedMerge;
+            const TimeWindowChoice::CountParts arms = !keyedMerge && !m_resultSink
+                                                              && QFileInfo(database->databaseName()).isFile()
                                                               && !GenericDataBase::isInTransaction(*database)
                                                           ? TimeWindowChoice::rowsAhead(*database, m_sLoopStatement,
                                                                                         load.statement, load.binds,
@@ -1344,8 +1350,21 @@ bool ResultRowMakerThread::execRowPageAmong(const QList<qint64>& rowIds)
 
 bool ResultRowMakerThread::sortsFromFirstRow() const
 {
-    return m_pRowPages && !m_pRowPages->isMerge() && m_bRowPagesSort;
+    return m_pRowPages && m_bRowPagesSort && (!m_pRowPages->isMerge() || m_bRowPagesKeyedMerge);
 }
+
+namespace {
+
+// A merge whose arms sort their rows (wholly, or those of equal first order values) and whose keys alone can be
+// sorted (KeyedPage): its arms then read their keys on their index, no whole row sorted.
+bool resultRowMakerThreadKeyedMerge(QSqlDatabase& database, const QString& statement,
+                                    const ResultRowMakerThread::Binds& binds)
+{
+    return statement.contains(QLatin1String(" UNION ALL ")) && !KeyedPage::statement(database, statement, 1).isEmpty()
+           && SortedPages::sortsRows(database, statement, binds);
+}
+
+} // namespace
 
 bool ResultRowMakerThread::rowPagesSort()
 {
@@ -1353,9 +1372,19 @@ bool ResultRowMakerThread::rowPagesSort()
     if (!m_bRowPagesSortKnown && m_pRowPages && database != nullptr && database->isOpen()
         && database->connectionName() == m_sConnectionName) {
         m_bRowPagesSortKnown = true;
-        m_bRowPagesSort = SortedPages::sorts(*database, m_sRowPagesFirst, m_loopBinds);
+        m_bRowPagesKeyedMerge = resultRowMakerThreadKeyedMerge(*database, m_sRowPagesFirst, m_loopBinds);
+        m_bRowPagesSort = m_bRowPagesKeyedMerge || SortedPages::sorts(*database, m_sRowPagesFirst, m_loopBinds);
     }
     return m_bRowPagesSort;
+}
+
+bool ResultRowMakerThread::endKeyedMerge(QSqlDatabase& database, const QString& reversed, const Binds& binds)
+{
+    if (reversed != m_sEndKeyedFor) {
+        m_sEndKeyedFor = reversed;
+        m_bEndKeyed = resultRowMakerThreadKeyedMerge(database, reversed, binds);
+    }
+    return m_bEndKeyed;
 }
 
 void ResultRowMakerThread::prepareTheRest()
@@ -2026,9 +2055,10 @@ bool ResultRowMakerThread::loadIntervalFromTheEnd(Load& load, int rows)
         {
             QSqlQuery query(*database);
             query.setForwardOnly(true);
-            bool done = query.prepare(ResultToolRowHybridFilterFactory::reversedRowStatement(end)
-                                      + QStringLiteral(" LIMIT ") + QString::number(limit) + QStringLiteral(" OFFSET ")
-                                      + QString::number(read));
+            // A merge whose arms sort their rows: its keys alone sorted (KeyedPage).
+            const QString reversed = ResultToolRowHybridFilterFactory::reversedRowStatement(end);
+            bool done = resultRowMakerThreadPreparePage(m_heldWatch, database, query, reversed, limit, read,
+                                                        endKeyedMerge(*database, reversed, load.binds));
             if (done) {
                 for (auto it = load.binds.constBegin(); it != load.binds.constEnd(); ++it)
                     query.bindValue(it.key(), it.value());

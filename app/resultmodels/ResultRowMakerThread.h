@@ -14,7 +14,8 @@
 // statement in the reverse order); one farther back, and a far page on, after the row before it that the statement's
 // OFFSET finds on its rows' keys alone (that of the statement as built where the query runs a road of it that passes
 // over no fewer rows: farRowStatement). A statement that sorts its rows (an order no index gives) sorts their keys alone
-// and fetches the page's rows after by row id (KeyedPage), the row before a far page too; a page
+// and fetches the page's rows after by row id (KeyedPage), the row before a far page too, as does a merge whose arms
+// sort theirs (wholly or in part), its last rows too; a page
 // before the first row read is then taken from the rows read upwards, not from a sort of the rows after the row before
 // it. A statement whose rows may not be one a row id is read as written (KeyedPage::rowsMayRepeat). When the loaded
 // file changes, the next load prepares and runs them again on the new file; a load under way when the file changes
@@ -349,11 +350,16 @@ private:
     // rows and two pages only (its sort keeps those alone, not every row of the list), read on after the last of them
     // as a page after a row is (for all of them where the load reads them all).
     bool runFromFirstRow(qint64 rows);
-    // The row statement sorts its rows and can be read on after a row (runFromFirstRow runs it for a few rows).
+    // The row statement sorts its rows and can be read on after a row (runFromFirstRow runs it for a few rows): one
+    // statement, or a merge whose keys alone are sorted (m_bRowPagesKeyedMerge).
     bool sortsFromFirstRow() const;
-    // The row query's statement sorts its rows (m_bRowPagesSort), looked up on first use for a merge, whose first
-    // page does not ask.
+    // The row query's statement sorts its rows (m_bRowPagesSort), looked up on first use for a merge: a merge sorts
+    // where its arms sort their rows wholly, or in part where its keys alone can be (KeyedPage: the better plan, no
+    // whole row sorted; m_bRowPagesKeyedMerge).
     bool rowPagesSort();
+    // The end's road, read upwards (reversed), is a merge whose arms sort their rows and whose keys alone can be sorted
+    // (KeyedPage); known for one text at a time.
+    bool endKeyedMerge(QSqlDatabase& database, const QString& reversed, const Binds& binds);
     // What the first page does not need of the statements' preparation, done once its rows are handed over or
     // before a load that needs it: the end's road (m_sEndStatement), the road upwards from a row (m_pRowPagesBefore)
     // and whether a merge's pages sort.
@@ -536,6 +542,10 @@ private:
     // page.
     bool m_bRowPagesSort = false;
     bool m_bRowPagesSortKnown = true;
+    bool m_bRowPagesKeyedMerge = false;
+    // The last text endKeyedMerge judged, and its answer.
+    QString m_sEndKeyedFor;
+    bool m_bEndKeyed = false;
     QString m_sRowPagesFirst;
     // The rows the row query was run for after a row (execRowPage; 0: all of them).
     int m_iRowPageRows = 0;

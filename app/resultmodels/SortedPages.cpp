@@ -63,10 +63,14 @@ QStringList sortedPagesIndexColumns(QSqlDatabase& database, const QString& index
     return columns;
 }
 
-// The plan's line of the statement's outer loop, and whether the plan sorts for the ORDER BY.
-QString sortedPagesWalk(QSqlDatabase& database, const QString& statement, const SortedPages::Binds& binds, bool& sorts)
+// The plan's line of the statement's outer loop, and whether the plan sorts for the ORDER BY (inPart, where given:
+// or for a part of it, the rows of equal values of its first terms).
+QString sortedPagesWalk(QSqlDatabase& database, const QString& statement, const SortedPages::Binds& binds, bool& sorts,
+                        bool* inPart = nullptr)
 {
     sorts = false;
+    if (inPart != nullptr)
+        *inPart = false;
     QSqlQuery plan(database);
     plan.setForwardOnly(true);
     if (!plan.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + statement))
@@ -79,6 +83,10 @@ QString sortedPagesWalk(QSqlDatabase& database, const QString& statement, const 
     while (plan.next()) {
         const QString line = plan.value(3).toString();
         sorts = sorts || line == QLatin1String("USE TEMP B-TREE FOR ORDER BY");
+        if (inPart != nullptr)
+            *inPart = *inPart
+                      || (line.startsWith(QLatin1String("USE TEMP B-TREE FOR "))
+                          && line.endsWith(QLatin1String(" ORDER BY")));
         if (walk.isNull() && plan.value(1).toInt() == 0)
             walk = line;
     }
@@ -261,6 +269,14 @@ bool SortedPages::sorts(QSqlDatabase& database, const QString& statement, const 
     bool sorting = false;
     sortedPagesWalk(database, statement, binds, sorting);
     return sorting;
+}
+
+bool SortedPages::sortsRows(QSqlDatabase& database, const QString& statement, const Binds& binds)
+{
+    bool sorting = false;
+    bool inPart = false;
+    sortedPagesWalk(database, statement, binds, sorting, &inPart);
+    return inPart;
 }
 
 QString SortedPages::partStatement(qint64 first, qint64 last) const

@@ -701,17 +701,22 @@ private:
     }
 
     // The program's text for the figure: the count (way 0), the rows from the first (1) or the last (-1) one; the rows
-    // from the first of a statement that sorts them read as the row thread reads them, their keys alone sorted.
+    // from the first of a statement that sorts them, and those of a merge whose arms sort theirs from either end, read
+    // as the row thread reads them, their keys alone sorted.
     QString programText(const QString& text, int way, int rows)
     {
         if (way == 0)
             return text;
-        const QString keyed = way > 0 && SortedPages::sorts(m_db, text, {}) ? KeyedPage::statement(m_db, text, rows)
-                                                                            : QString();
+        // A merge whose arms sort their rows has its keys alone sorted, from either end.
+        const QString read = way > 0 ? text : ResultToolRowHybridFilterFactory::reversedRowStatement(text);
+        const bool merge = read.contains(QLatin1String(" UNION ALL "));
+        const bool keys = merge
+                              ? !KeyedPage::statement(m_db, read, 1).isEmpty() && SortedPages::sortsRows(m_db, read, {})
+                              : way > 0 && SortedPages::sorts(m_db, text, {});
+        const QString keyed = keys ? KeyedPage::statement(m_db, read, rows) : QString();
         if (!keyed.isEmpty())
             return keyed;
-        return (way > 0 ? text : ResultToolRowHybridFilterFactory::reversedRowStatement(text))
-               + QStringLiteral(" LIMIT %1").arg(rows);
+        return read + QStringLiteral(" LIMIT %1").arg(rows);
     }
 
     // The program's run of the text chosen for the figure (its keys into keys): a count as the row thread counts

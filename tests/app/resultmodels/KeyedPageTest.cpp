@@ -197,4 +197,64 @@ TEST_F(KeyedPageTest, AStatementWhoseRowsMayNotBeOneARowIdIsReadAsWritten)
     EXPECT_FALSE(KeyedPage::rowsMayRepeat(db, led));
 }
 
+// A merge of arms read apart (the compound's order naming their columns, the row id as res_rowid) is keyed where its
+// arms are of the same columns and joins: its keys alone merged, read on the arm's own index (covering), then the
+// page's rows fetched by row id. Its pages are those of the merge read with LIMIT and OFFSET: arms of disjoint and
+// of shared rows (a row given twice), an empty arm, a join, a value bound in several arms, in both orders; and the rows
+// it gave among their row ids. Arms of other columns or joins, or an order term named by a column of the merge's own,
+// are read as written.
+TEST_F(KeyedPageTest, AMergesPageSortsItsArmsKeysAloneAndFetchesItsRows)
+{
+    const QSqlDatabase db = QSqlDatabase::database(m_name);
+    const QString head = QStringLiteral("SELECT a, b, Result_table.rowid AS id, Result_table.rowid AS res_rowid");
+    const QString order = QStringLiteral(" ORDER BY b%1,res_rowid%1");
+    const QStringList arms{
+        QStringLiteral(" FROM Result_table INDEXED BY IDX_B WHERE a > :low"),
+        QStringLiteral(" FROM Result_table INDEXED BY IDX_B WHERE a <= :low"),
+        QStringLiteral(" FROM Result_table INDEXED BY IDX_B WHERE a IS NULL OR typeof(a) <> 'integer' OR a = 2"),
+        QStringLiteral(" FROM Result_table INDEXED BY IDX_B WHERE a = 'none'"),
+    };
+    const QString joined = QStringLiteral(" FROM Result_table JOIN Pair_table ON p = Result_table.a WHERE ");
+    const QStringList merges{arms.join(QStringLiteral(" UNION ALL ") + head),
+                             joined + QStringLiteral("a > :low UNION ALL ") + head + joined
+                                 + QStringLiteral("b > 'a'")};
+    const std::pair<qint64, qint64> pages[] = {{1, 0}, {4, 0}, {4, 3}, {7, 20}, {3, 140}, {5, 150}, {5, 400}, {200, 0}};
+    for (const QString& arm : merges) {
+        for (const char* direction : {" ASC", " DESC"}) {
+            const QString statement = head + arm + order.arg(QLatin1String(direction));
+            SCOPED_TRACE(statement.toStdString());
+            ASSERT_GT(ids(statement).size(), 10u);
+            for (const auto& page : pages) {
+                const QString keyed = KeyedPage::statement(db, statement, page.first, page.second);
+                ASSERT_TRUE(keyed.contains(QLatin1String(" AS keyedPage CROSS JOIN Result_table NOT INDEXED")))
+                    << keyed.toStdString();
+                EXPECT_EQ(ids(keyed),
+                          ids(statement + QStringLiteral(" LIMIT %1 OFFSET %2").arg(page.first).arg(page.second)))
+                    << page.first << " rows from " << page.second;
+            }
+            // The rows it gave among their row ids given in any order, in its order; a row id given twice is not.
+            const std::vector<qint64> whole = ids(statement);
+            std::vector<qint64> some;
+            std::copy_if(whole.begin() + 3, whole.end(), std::back_inserter(some),
+                         [&](qint64 id) { return some.size() < 6 && std::count(whole.begin(), whole.end(), id) == 1; });
+            ASSERT_EQ(some.size(), 6u);
+            EXPECT_EQ(ids(KeyedPage::among(db, statement, {some.rbegin(), some.rend()})), some);
+            EXPECT_TRUE(KeyedPage::among(db, statement, {some[0], some[1], some[0]}).isEmpty());
+        }
+    }
+    // Arms of other columns or joins, a term of the merge's own columns.
+    const QStringList written{
+        head + arms[0]
+            + QStringLiteral(" UNION ALL SELECT a, c, Result_table.rowid AS id, Result_table.rowid AS "
+                             "res_rowid")
+            + arms[1],
+        head + arms[0] + QStringLiteral(" UNION ALL ") + head + joined + QStringLiteral("a > :low"),
+        QStringLiteral("SELECT a, c AS b, Result_table.rowid AS id, Result_table.rowid AS res_rowid") + arms[0]
+            + QStringLiteral(" UNION ALL SELECT a, c AS b, Result_table.rowid AS id, Result_table.rowid AS res_rowid")
+            + arms[1]};
+    for (const QString& statement : written)
+        EXPECT_TRUE(KeyedPage::statement(db, statement + order.arg(QLatin1String(" ASC")), 4, 2).isEmpty())
+            << statement.toStdString();
+}
+
 } // namespace keyedpagetest

@@ -2804,6 +2804,57 @@ TEST_F(ResultRowMakerThreadTest, AFarPageOnOfAListThatDoesNotSortIsReadAfterTheR
 // orders, read after a row; after another connection removed the last result shown and the one after it, or stored
 // one before the far page, the next page goes on after the last result shown and the first and far pages are the list
 // as it is then; a window of days set after the far road was taken, and taken away again, gives its own far page.
+// A place's window of days walked on its units' and types' ranges of IDX_RESULT_VIEW_COUNT (a merge whose arms sort the
+// rows of a tied number whole) has its keys alone sorted on every page: each arm reads only the index, covering, and
+// the page's rows are looked up by their row ids, none read from the table by an arm. On a file of tied numbers and
+// dates: the first page, on, far on, a page back and far back, in both orders, each page the list read at once.
+TEST_F(ResultRowMakerThreadTest, APlacesWalkOfItsUnitsSortsItsKeysAloneOnEveryPage)
+{
+    storeOwn(36);
+    tieNumbersAndDates();
+    using Factory = ResultToolRowHybridFilterFactory;
+    const QVariantList factory = firstFactory();
+    ASSERT_EQ(factory.size(), 1);
+    struct_FilterConfiguration days;
+    days.value = QVariantList{QDate(2000, 1, 1), QDate(2100, 1, 1)};
+    Factory filters;
+    for (const auto& filter : makeFilters({{PROFILE_COL_RESULT_DATE, days}}).toStdMap())
+        filters.addFilter(filter.first, filter.second);
+    QList<QPair<qlonglong, qlonglong>> units;
+    for (const QVariant& unit : apptest::selectColumn(
+             path(), QStringLiteral("SELECT tUnint_cUniqueIdentifier || ',' || tUnint_ID FROM TighteningUnits_table")))
+        units << qMakePair(unit.toString().section(QLatin1Char(','), 0, 0).toLongLong(),
+                           unit.toString().section(QLatin1Char(','), 1, 1).toLongLong());
+    const int pageSize = 3;
+    for (const bool ascending : {true, false}) {
+        SCOPED_TRACE(ascending ? "ascending" : "descending");
+        Factory::Statement rows = filters.rowStatement(Factory::SELECTION_FACTORY, {factory.first()}, false,
+                                                       QStringLiteral("res_resNum"), ascending);
+        const Factory::Statement count = filters.countStatement(Factory::SELECTION_FACTORY, {factory.first()}, false,
+                                                                QStringLiteral("res_resNum"), ascending);
+        const QStringList expected = plainList(rows);
+        ASSERT_GE(expected.size(), 36);
+        rows.text = Factory::placeDateWindowUnitsWalked(rows.text, units);
+        ASSERT_FALSE(rows.text.isEmpty());
+        std::unique_ptr<QSignalSpy> replies;
+        ResultRowMakerThread* maker = opened(Factory::SELECTION_FACTORY, pageSize, rows, count, {factory.first()},
+                                             replies);
+        ASSERT_EQ(replies->count(), 1);
+        const auto keysAlone = [&] {
+            const QStringList plan = this->plan(maker->rowQueryStatement(), rows.bindsByName());
+            return plan.contains(QStringLiteral("SEARCH Result_table USING INTEGER PRIMARY KEY (rowid=?)"))
+                   && plan.filter(QStringLiteral("SEARCH Result_table USING INDEX")).isEmpty();
+        };
+        EXPECT_EQ(shownResults({replies->takeFirst()}), expected.mid(0, pageSize));
+        EXPECT_TRUE(keysAlone()) << maker->rowQueryStatement().toStdString();
+        for (const int page : {1, 2, 9, 8, 11, 2, 1, 0}) {
+            EXPECT_EQ(askedPage(maker, *replies, pageSize, page), expected.mid(page * pageSize, pageSize))
+                << "page " << page;
+            EXPECT_TRUE(keysAlone()) << "page " << page << ": " << maker->rowQueryStatement().toStdString();
+        }
+    }
+}
+
 TEST_F(ResultRowMakerThreadTest, AFarPageOnOfAListThatDoesNotSortIsTheListReadAtOnceOnHostileFiles)
 {
     storeOwn(40);

@@ -160,8 +160,12 @@ HeldFileWait::Watch OptnDbArchiveRemoval::heldWatch()
 {
     HeldFileWait::Watch watch;
     watch.stopped = m_stopped;
+    // A wait's end is told by the deletion once it has noted how its try ended (see m_bFailedBeforeStop): a stop
+    // asked as that end is told comes after a failure of that try.
     watch.told = [this](bool held) {
-        m_bRefusalTold = held;
+        if (!held)
+            return;
+        m_bRefusalTold = true;
         tellHeld();
     };
     // The file left to the others between the tries. The first try keeps the connection's busy time-out, its

@@ -3298,13 +3298,14 @@ TEST_F(OptnDbArchiveTest, AStopAfterTheFinishingGaveUpItsWaitIsToldAsAStop)
 // left is taken out of the archive again, or while the copy has the next batch in hand): the failure is told, not a
 // stop, and each result is in one file. The steps: a statement of the move (the results file refuses the move's
 // token), a deletion the results file refuses, and a deletion whose wait for another program's write lock of the
-// results file is given up past its bound (the stop asked once the give-up is told, before the copy looks again).
+// results file is given up past its bound (the stop asked once the give-up is told, before the copy looks again), and a
+// deletion the results file refuses once that lock is let go (the stop asked as the wait's end is told).
 TEST_F(OptnDbArchiveTest, AStopAfterAFailureOfTheMoveOrOfItsDeletionsLeavesTheFailureTold)
 {
     apptest::BusyTimeoutScope timeout(100);
     const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
     const int old = 3000;
-    enum class Fails { TOKEN, DELETION, WAIT_GIVEN_UP };
+    enum class Fails { TOKEN, DELETION, WAIT_GIVEN_UP, DELETION_AFTER_WAIT };
     const struct {
         const char* what;
         Fails fails;
@@ -3318,6 +3319,9 @@ TEST_F(OptnDbArchiveTest, AStopAfterAFailureOfTheMoveOrOfItsDeletionsLeavesTheFa
          "CREATE TRIGGER refuse BEFORE DELETE ON Result_table WHEN old.res_resNum = 300 BEGIN SELECT RAISE(ABORT, "
          "'refused'); END"},
         {"a deletion's wait given up", Fails::WAIT_GIVEN_UP, nullptr},
+        {"a deletion refused after its wait", Fails::DELETION_AFTER_WAIT,
+         "CREATE TRIGGER refuse BEFORE DELETE ON Result_table WHEN old.res_resNum = 1 BEGIN SELECT RAISE(ABORT, "
+         "'refused'); END"},
     };
     const auto unhook = qScopeGuard([] { OptnDbArchiveMove::setCopyStepHook(nullptr); });
     for (const auto& c : cases) {
@@ -3328,14 +3332,17 @@ TEST_F(OptnDbArchiveTest, AStopAfterAFailureOfTheMoveOrOfItsDeletionsLeavesTheFa
             sql({QLatin1String(c.trigger)});
         OptnDbArchiveMove* worker = nullptr;
         QString reason;
-        // The give-up: another program takes the results file's write lock once the first batch is in the archive,
-        // before the deletions are handed it; the stop comes once the deletion's wait is told given up.
+        // The waits: another program takes the results file's write lock once the first batch is in the archive,
+        // before the deletions are handed it; the stop comes once the deletion's wait is told given up, or, the lock
+        // let go once the wait is told, as its end is told.
+        const bool locked = c.fails == Fails::WAIT_GIVEN_UP || c.fails == Fails::DELETION_AFTER_WAIT;
         QSemaphore firstCommitted;
         QSemaphore lockTaken;
         QSemaphore gaveUp;
+        QSemaphore waitTold;
         std::unique_ptr<shelltest::ExclusiveLock> lock;
         OptnDbArchiveMove::setCopyStepHook([&](OptnDbArchiveMove::CopyStep step, int batches) {
-            if (c.fails != Fails::WAIT_GIVEN_UP) {
+            if (!locked) {
                 if (step == OptnDbArchiveMove::CopyStep::COPY_ENDED)
                     worker->onStopRequest();
                 return;
@@ -3345,7 +3352,7 @@ TEST_F(OptnDbArchiveTest, AStopAfterAFailureOfTheMoveOrOfItsDeletionsLeavesTheFa
             if (batches == 1) {
                 firstCommitted.release();
                 EXPECT_TRUE(lockTaken.tryAcquire(1, 60000));
-            } else if (batches == 2) {
+            } else if (batches == 2 && c.fails == Fails::WAIT_GIVEN_UP) {
                 EXPECT_TRUE(gaveUp.tryAcquire(1, 60000)) << "the deletion's wait was not given up";
                 worker->onStopRequest();
             }
@@ -3360,17 +3367,31 @@ TEST_F(OptnDbArchiveTest, AStopAfterAFailureOfTheMoveOrOfItsDeletionsLeavesTheFa
                     QObject::connect(
                         &m, &OptnDbArchiveMove::sg_failureReason, &m, [&reason](const QString& r) { reason = r; },
                         Qt::DirectConnection);
-                    // Its end told: the wait given up (nothing else of the move waits for the file meanwhile).
+                    // Its end told: the wait given up, or ended by the refused deletion (nothing else of the move
+                    // waits for the file meanwhile); its beginning lets the lock go.
                     QObject::connect(
                         &m, &OptnDbArchiveMove::sg_resultsFileHeld, &m,
-                        [&gaveUp](bool held) { gaveUp.release(held ? 0 : 1); }, Qt::DirectConnection);
+                        [&](bool held) {
+                            gaveUp.release(held ? 0 : 1);
+                            if (c.fails != Fails::DELETION_AFTER_WAIT)
+                                return;
+                            if (held)
+                                waitTold.release();
+                            else
+                                worker->onStopRequest();
+                        },
+                        Qt::DirectConnection);
                 },
                 [&] {
-                    if (c.fails != Fails::WAIT_GIVEN_UP || !firstCommitted.tryAcquire(1, 60000))
+                    if (!locked || !firstCommitted.tryAcquire(1, 60000))
                         return;
                     lock = std::make_unique<shelltest::ExclusiveLock>(defaultPath(), false);
                     EXPECT_TRUE(lock->held()) << lock->said();
                     lockTaken.release();
+                    if (c.fails != Fails::DELETION_AFTER_WAIT)
+                        return;
+                    EXPECT_TRUE(waitTold.tryAcquire(1, 60000)) << "the deletion's wait was not told";
+                    lock.reset();
                 });
         }
         lock.reset();

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace TarnStackImplementationPkg {
 
@@ -275,10 +276,16 @@ void LinkLayerEth::keepAliveTick()
     // A wait for what had arrived still running: this keep-alive time, a period after the one that asked, decides
     // without it (and so does every later one until the connection answers).
     const bool bWaiting = itsTakeTicket.load() != 0;
-    if (bWaiting && !itsTakeOverdue) {
+    // Decided without what the connection holds, the periods of the clock prove nothing (answers may wait there
+    // while the whole program was held up, the clock running on): only the keep-alive times count, the asking one
+    // with the first.
+    int mostPeriods = std::numeric_limits<int>::max();
+    if (bWaiting) {
+        mostPeriods = itsTakeOverdue ? 1 : 2;
+        if (!itsTakeOverdue)
+            log(IEventLog::SEVERITY_WARNING,
+                "LinkLayerEth: the connection did not hand up what it had received within %d ms", itsLinkTimeout);
         itsTakeOverdue = true;
-        log(IEventLog::SEVERITY_WARNING,
-            "LinkLayerEth: the connection did not hand up what it had received within %d ms", itsLinkTimeout);
     }
     if (!itsTransactionLayer || itsTransactionLayer->isWaitingForReply()) {
         // The transaction's own transmissions are counted: this period is not charged.
@@ -297,7 +304,7 @@ void LinkLayerEth::keepAliveTick()
             return;
         itsTakeTicket = 0;
     }
-    keepAliveDue(now);
+    keepAliveDue(now, mostPeriods);
 }
 
 void LinkLayerEth::arrivedTakenTick()
@@ -326,9 +333,9 @@ bool LinkLayerEth::answerOwnTake(uint32_t ticket)
     return true;
 }
 
-void LinkLayerEth::keepAliveDue(uint32_t at)
+void LinkLayerEth::keepAliveDue(uint32_t at, int mostPeriods)
 {
-    itsMissedReplies += itsMissedReplies > 0 ? periodsSinceCharged(at) : 1;
+    itsMissedReplies += itsMissedReplies > 0 ? std::min(periodsSinceCharged(at), mostPeriods) : 1;
     chargedUntil(at);
     sendLcp(TarnLcpPacket::cmdKeepAlive);
 }

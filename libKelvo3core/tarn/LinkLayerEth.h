@@ -6,8 +6,10 @@
 // transmission unanswered first has the connection hand up what it has received (takeArrived), so that an answer
 // that came while the program was held up counts; the next keep-alive time, a period after the one that asked,
 // bounds that and decides without it. Unanswered, the link is charged one miss for every period that passed on the
-// timers' clock since the last charge, however few keep-alive times came in it, so that it is given up at its bound;
-// the full-duplex answer that brings the link up leaves nothing unanswered.
+// timers' clock since the last charge, however few keep-alive times came in it, so that it is given up at its bound
+// (decided without what the connection holds, one for each keep-alive time only: the clock also runs on while the
+// whole program is held up with answers waiting unread); the full-duplex answer that brings the link up leaves
+// nothing unanswered.
 // Thread rule: as LinkLayer; dataReceived and the whole receive path run on the connection's thread only,
 // which alone touches the receive buffer; transmitPacket runs on its caller's thread.
 #pragma once
@@ -17,6 +19,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <limits>
 
 class IOxfTimeout;
 class OctetData;
@@ -102,9 +105,10 @@ private:
     void startLinkRequest();
     void keepAliveTick();
     void arrivedTakenTick();
-    // The keep-alive time of the given moment decided: the periods passed since the last charge counted missed
-    // (one for a link that has nothing unanswered), and the next keep-alive sent.
-    void keepAliveDue(uint32_t at);
+    // The keep-alive time of the given moment decided: the periods passed since the last charge (at most
+    // mostPeriods, one at the least) counted missed (one for a link that has nothing unanswered), and the next
+    // keep-alive sent.
+    void keepAliveDue(uint32_t at, int mostPeriods = std::numeric_limits<int>::max());
     // The periods between the last charge and at, one at the least, at most one past the retry limit.
     int periodsSinceCharged(uint32_t at) const;
     void chargedUntil(uint32_t at);

@@ -471,17 +471,23 @@ protected:
     int keepAlives() { return m_station->count(TarnLcpPacket::cmdKeepAlive); }
     // The link just up has nothing unanswered: its first keep-alive time sends at once, asking the connection
     // nothing, and the station's answer is held.
-    void firstKeepAliveHeld()
+    void firstKeepAliveHeld(int ticksOwedAtTheAsk = 0)
     {
         EXPECT_EQ(0, m_link->getMissedReplies());
         passTicks(kTicksPerPeriod);
         ASSERT_TRUE(heldUntil([&] { return keepAlives() == 1; }));
         EXPECT_EQ(1, m_link->getMissedReplies());
         EXPECT_FALSE(m_link->isTakingArrived());
-        // The next one finds it unanswered and asks the connection for what it has received.
+        // The next one finds it unanswered and asks the connection for what it has received (the tick thread, held
+        // up with the whole program, owing the ticks given, then makes them up at once).
+        fwtest::ManualClock::setLate(ticksOwedAtTheAsk);
         passTicks(kTicksPerPeriod);
         ASSERT_TRUE(heldUntil([&] { return m_link->isTakingArrived(); }));
         EXPECT_EQ(1, keepAlives());
+        for (int owed = ticksOwedAtTheAsk; owed > 0; --owed) {
+            fwtest::ManualClock::tick();
+            fwtest::ManualClock::setLate(owed - 1);
+        }
     }
 };
 
@@ -501,6 +507,22 @@ TEST_F(BerthStationHeldConnectionTest, AHeldConnectionCostsTheLinkEveryPeriodUpT
     passTicks(kTicksPerPeriod);
     ASSERT_TRUE(heldUntil([&] { return m_link->getActiveState() == LinkLayerEth::DisconnectLink; }));
     EXPECT_TRUE(heldUntil([&] { return m_sessionLayer.disconnected == 1; }));
+}
+
+// The whole program held up for many periods as the keep-alive time asks, and the connection not answering within
+// the period after: the keep-alive time that decides without what the connection holds counts only the keep-alive
+// times (the station's answers wait there unread), and the link stays up once the connection hands them up.
+TEST_F(BerthStationHeldConnectionTest, AHoldUpOfTheWholeProgramIsNotChargedWhileAnswersWaitUnread)
+{
+    ASSERT_NO_FATAL_FAILURE(firstKeepAliveHeld(4 * kLinkRetries * kTicksPerPeriod));
+    passTicks(kTicksPerPeriod);
+    ASSERT_TRUE(heldUntil([&] { return keepAlives() == 2; }));
+    EXPECT_EQ(3, m_link->getMissedReplies());
+    EXPECT_EQ(LinkLayerEth::FullDuplex, m_link->getActiveState());
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return !m_link->isTakingArrived() && m_link->getMissedReplies() == 0; }, kWaitMs));
+    EXPECT_EQ(LinkLayerEth::FullDuplex, m_link->getActiveState());
+    EXPECT_EQ(0, m_sessionLayer.disconnected.load());
 }
 
 // The connection hands up what it held half a period after the keep-alive time that asked: the answer counts, the

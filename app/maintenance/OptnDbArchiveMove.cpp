@@ -1479,6 +1479,13 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
             if (!first)
                 copyPace.took(picked, timer.elapsed());
             tellRemoved();
+            // A deletion beside the copy that failed ends the move at once: the batch in progress is not written
+            // (it would only leave the archive again), and the failure is told without waiting for its end.
+            copyStep(CopyStep::SLICE_COPIED, batches + 1);
+            if (removal.failed()) {
+                ok = false;
+                break;
+            }
             stepTimer.start();
             ok = tallyAhead();
             tallyMs += stepTimer.elapsed();
@@ -1494,9 +1501,13 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
         // The deletion in progress ends before the archive's commit (the two take turns): what it takes meanwhile
         // is told, and what it took before that commit, which tells nothing.
         ok = slices.endBatch(ok && !stopSeen(), &batchHeld, tellRemoved, [&](bool committing) {
-            removal.setArchiveWriting(committing, tellRemoved);
+            // A deletion that failed while the commit waited for it: the batch is not committed either.
+            if (committing)
+                copyStep(CopyStep::BATCH_COMMITTING, batches + 1);
+            const bool goOn = removal.setArchiveWriting(committing, tellRemoved);
             if (committing)
                 tellRemoved();
+            return goOn;
         });
         endMs += endTimer.elapsed();
         if (ok)

@@ -112,11 +112,14 @@ public:
     // list it is handed is not used): waiting, as its deletions, for a results file that another program holds.
     void setListsControllers(bool lists) { m_bListsControllers = lists; }
 
-    // For the checks: called on the move's thread at two steps of its copy, the move held there meanwhile (a stop
+    // For the checks: called on the move's thread at steps of its copy, the move held there meanwhile (a stop
     // asked in it comes after all the move met before it): BATCH_COMMITTED, a batch (its number, from 1) committed in
-    // the archive and not handed to the deletions yet; COPY_ENDED, the copy's end (its batches all handed, or ended by
-    // a failure or a stop), before the deletions are finished and what they left is taken out of the archive again.
-    enum class CopyStep { BATCH_COMMITTED, COPY_ENDED };
+    // the archive and not handed to the deletions yet; SLICE_COPIED, a slice copied into the batch in progress (its
+    // number), before the copy looks whether the deletions beside it failed; BATCH_COMMITTING, the batch in progress
+    // (its number) written into the archive, before its commit waits for the deletion in progress; COPY_ENDED, the
+    // copy's end (its batches all handed, or ended by a failure or a stop), before the deletions are finished and
+    // what they left is taken out of the archive again.
+    enum class CopyStep { BATCH_COMMITTED, SLICE_COPIED, BATCH_COMMITTING, COPY_ENDED };
     static void setCopyStepHook(std::function<void(CopyStep step, int batches)> hook);
 
     // The schema name under which the archive file is attached.

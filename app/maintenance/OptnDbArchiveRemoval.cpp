@@ -28,7 +28,27 @@ QVariant dataVersion(QSqlDatabase& db)
     QSqlQuery query(db);
     return query.exec(QStringLiteral("PRAGMA main.data_version")) && query.next() ? query.value(0) : QVariant();
 }
+
+std::mutex s_failureHookMutex;
+std::function<void()> s_failureHook;
+
+void deletionFailed()
+{
+    std::function<void()> hook;
+    {
+        std::lock_guard<std::mutex> lock(s_failureHookMutex);
+        hook = s_failureHook;
+    }
+    if (hook)
+        hook();
+}
 } // namespace
+
+void OptnDbArchiveRemoval::setFailureHook(std::function<void()> hook)
+{
+    std::lock_guard<std::mutex> lock(s_failureHookMutex);
+    s_failureHook = std::move(hook);
+}
 
 OptnDbArchiveRemoval::OptnDbArchiveRemoval(const QString& resultsFile, const QString& written, const QString& schema,
                                            int cacheKiB, qint64 spillPages)
@@ -83,7 +103,13 @@ bool OptnDbArchiveRemoval::waitForRoom(const std::function<void()>& waiting)
     return !m_bFailed && !m_bCut;
 }
 
-void OptnDbArchiveRemoval::setArchiveWriting(bool writing, const std::function<void()>& waiting)
+bool OptnDbArchiveRemoval::failed()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_bFailed;
+}
+
+bool OptnDbArchiveRemoval::setArchiveWriting(bool writing, const std::function<void()>& waiting)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     if (writing)
@@ -92,6 +118,7 @@ void OptnDbArchiveRemoval::setArchiveWriting(bool writing, const std::function<v
     m_bArchiveWriting = writing;
     m_bArchiveWaits = false;
     m_changed.notify_all();
+    return !m_bFailed;
 }
 
 void OptnDbArchiveRemoval::setArchiveWaits()
@@ -414,6 +441,14 @@ void OptnDbArchiveRemoval::run()
                 m_bRefusalTold = false;
                 tellHeld();
                 if (!ok) {
+                    // Known to the copy before the archive's commit that waits for the turn goes on: that batch is
+                    // not committed.
+                    {
+                        std::lock_guard<std::mutex> lock(m_mutex);
+                        m_bFailed = true;
+                        m_changed.notify_all();
+                    }
+                    deletionFailed();
                     turnEnded();
                     // The deletion rolled back: what is left of the batch, and the batches after it, stay in both
                     // files.

@@ -108,8 +108,9 @@ public:
     // waits for the deletion in progress and the others' turn after it (the writer that waited for the deletion
     // commits then, its sync not behind the archive's); otherwise a deletion's commit waits for the archive's, and
     // the archive's for it. What a deletion reads of the archive comes before either wait. waiting, when given, is
-    // called about every 200 ms while the archive's commit waits for a deletion.
-    void setArchiveWriting(bool writing, const std::function<void()>& waiting = {});
+    // called about every 200 ms while the archive's commit waits for a deletion. False when a deletion has failed
+    // (also one the archive's commit waited for): the batch is then not to be committed.
+    bool setArchiveWriting(bool writing, const std::function<void()>& waiting = {});
     // The archive's commit of a batch waits for another connection's lock of the archive (another program's long
     // read of it), called by the move's thread at its looks during that wait. Until that commit ends no deletion
     // begins, and none waits for it with the results file locked: one that reaches its commit meanwhile gives way
@@ -124,6 +125,12 @@ public:
     // Waits until all but the last batch handed are deleted, calling waiting about every 200 ms meanwhile; false
     // when a deletion failed or a stop ended the deletions.
     bool waitForRoom(const std::function<void()>& waiting);
+    // Whether a deletion failed (or the connection could not be opened): the copy ends at its next step, its batch
+    // in progress not written (looked at without waiting).
+    bool failed();
+    // For the checks: called on the removal's thread when a deletion has failed, once failed() tells it and before
+    // an archive's commit that waits for the deletion goes on.
+    static void setFailureHook(std::function<void()> hook);
     // A batch committed in the archive, to delete.
     void hand(OptnDbArchiveSlices::SliceRows rows);
     // The results deleted and told so far (each part of a deletion counts once deleted; a deletion that fails

@@ -664,7 +664,7 @@ bool OptnDbArchiveSlices::emptyStage()
 }
 
 bool OptnDbArchiveSlices::endBatch(bool commit, const HeldFileWait::Watch* heldFile,
-                                   const std::function<void()>& meanwhile, const std::function<void(bool)>& committing)
+                                   const std::function<void()>& meanwhile, const std::function<bool(bool)>& committing)
 {
     m_iLastBatchCommitMs = 0;
     m_iLastBatchPages = 0;
@@ -716,7 +716,7 @@ bool OptnDbArchiveSlices::endBatch(bool commit, const HeldFileWait::Watch* heldF
         }
         qint64 waitedMs = 0;
         if (ok && committing)
-            committing(true);
+            ok = committing(true);
         QElapsedTimer commitTimer;
         commitTimer.start();
         const qint64 writtenBefore = archiveSlicesPagesWritten(m_db);

@@ -117,10 +117,11 @@ public:
     // in the archive or left to delete. With heldFile given, a commit that another program's read of the archive
     // refuses is tried again until it passes or heldFile's stop (HeldFileWait). meanwhile, when given, is called
     // every few thousand steps of the statements that write the batch (it must not use the connection);
-    // committing, when given, just before the commit (true) and after it (false).
+    // committing, when given, just before the commit (true: its false answer makes none, the batch ends as not
+    // committed) and after it (false, its answer unused).
     bool beginBatch();
     bool endBatch(bool commit, const HeldFileWait::Watch* heldFile = nullptr,
-                  const std::function<void()>& meanwhile = {}, const std::function<void(bool)>& committing = {});
+                  const std::function<void()>& meanwhile = {}, const std::function<bool(bool)>& committing = {});
     // How long the last batch's commit into the archive took.
     qint64 lastBatchCommitMs() const { return m_iLastBatchCommitMs; }
     // The archive's pages that the last batch added or changed (0 when it wrote none): the connection's cache holds

@@ -3417,6 +3417,109 @@ TEST_F(OptnDbArchiveTest, AStopAfterAFailureOfTheMoveOrOfItsDeletionsLeavesTheFa
     }
 }
 
+// The deletions' statements held where a test asks (hold_here(), on every connection opened while a Hold lives): the
+// function tells that it is reached, and returns once let go (or after a minute).
+struct StatementHold {
+    QSemaphore reached;
+    QSemaphore letGo;
+};
+StatementHold* s_statementHold = nullptr;
+
+void holdHere(sqlite3_context* context, int, sqlite3_value**)
+{
+    s_statementHold->reached.release();
+    s_statementHold->letGo.tryAcquire(1, 60000);
+    sqlite3_result_null(context);
+}
+
+int addHoldHere(sqlite3* db, char**, const sqlite3_api_routines*)
+{
+    return sqlite3_create_function(db, "hold_here", 0, SQLITE_UTF8, nullptr, holdHere, nullptr, nullptr);
+}
+
+// A deletion that fails beside the copy of the next batch ends the move at the copy's next step: that batch is not
+// committed into the archive (to be taken out of it again), and the failure is told without waiting for it. The
+// steps: the copy held at its first slice of the second batch until the deletion has failed, and the second batch's
+// commit waiting for the deletion, which fails once that wait begins.
+TEST_F(OptnDbArchiveTest, AFailedDeletionEndsTheCopyOfTheNextBatchAtItsNextStep)
+{
+    const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
+    const int old = 3000;
+    const struct {
+        const char* what;
+        OptnDbArchiveMove::CopyStep heldAt;
+        const char* refusal;
+    } cases[] = {
+        {"failed during the copy", OptnDbArchiveMove::CopyStep::SLICE_COPIED, "SELECT RAISE(ABORT, 'refused');"},
+        {"failed while the commit waits", OptnDbArchiveMove::CopyStep::BATCH_COMMITTING,
+         "SELECT hold_here(); SELECT RAISE(ABORT, 'refused');"},
+    };
+    StatementHold hold;
+    s_statementHold = &hold;
+    const auto addHold = reinterpret_cast<void (*)()>(&addHoldHere);
+    sqlite3_auto_extension(addHold);
+    const auto unhook = qScopeGuard([addHold] {
+        OptnDbArchiveMove::setCopyStepHook(nullptr);
+        OptnDbArchiveRemoval::setFailureHook(nullptr);
+        sqlite3_cancel_auto_extension(addHold);
+        s_statementHold = nullptr;
+    });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        noArchivesNorResults();
+        oldResults(old);
+        sql({QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON Result_table BEGIN ") + QLatin1String(c.refusal)
+             + QStringLiteral(" END")});
+        std::mutex mutex;
+        QStringList told;
+        const auto tell = [&](const QString& what) {
+            std::lock_guard<std::mutex> lock(mutex);
+            told << what;
+        };
+        QSemaphore failed;
+        std::atomic<bool> held{false};
+        OptnDbArchiveRemoval::setFailureHook([&] {
+            tell(QStringLiteral("deletion failed"));
+            failed.release();
+        });
+        OptnDbArchiveMove::setCopyStepHook([&](OptnDbArchiveMove::CopyStep step, int batches) {
+            if (step == OptnDbArchiveMove::CopyStep::BATCH_COMMITTED)
+                tell(QStringLiteral("batch %1 committed").arg(batches));
+            else if (step == OptnDbArchiveMove::CopyStep::COPY_ENDED)
+                tell(QStringLiteral("copy ended"));
+            if (step != c.heldAt || batches != 2 || held.exchange(true))
+                return;
+            if (step == OptnDbArchiveMove::CopyStep::SLICE_COPIED) {
+                EXPECT_TRUE(failed.tryAcquire(1, 60000)) << "the deletion did not fail";
+                return;
+            }
+            // The deletion is in its statement: the commit waits for it, and it fails meanwhile.
+            EXPECT_TRUE(hold.reached.tryAcquire(1, 60000)) << "the deletion did not begin";
+            hold.letGo.release();
+        });
+        MoveOutcome outcome;
+        QString reason;
+        {
+            LogCapture quiet;
+            outcome = move(keep, {1}, archiveFile(), false, {}, -1, [&reason](OptnDbArchiveMove& m) {
+                QObject::connect(
+                    &m, &OptnDbArchiveMove::sg_failureReason, &m, [&reason](const QString& r) { reason = r; },
+                    Qt::DirectConnection);
+            });
+        }
+        sql({QStringLiteral("DROP TRIGGER refuse")});
+        EXPECT_TRUE(held);
+        EXPECT_EQ(told, QStringList({QStringLiteral("batch 1 committed"), QStringLiteral("deletion failed"),
+                                     QStringLiteral("copy ended")}));
+        EXPECT_FALSE(outcome.success);
+        EXPECT_EQ(outcome.status, OVERWRITE_YES_TO_ALL) << "the failure was told as a stop";
+        EXPECT_EQ(reason, QString());
+        EXPECT_EQ(archiveFiles(), QStringList());
+        EXPECT_EQ(results(defaultPath()).size(), old);
+        EXPECT_EQ(integrity(defaultPath()), QStringLiteral("ok"));
+    }
+}
+
 // The finishing of the largest batch a kill can leave in both files deletes it from the results file in slices,
 // each committed on its own with a cache that holds it: a reader beside (another program's connection, refused at
 // once by any lock) sees the results leave in several commits, is kept out by none of them for long against the
@@ -3819,6 +3922,7 @@ TEST_F(OptnDbArchiveTest, ABatchTellsTheArchivePagesItsCommitWrites)
                 int highest = 0;
                 sqlite3_db_status(connection, SQLITE_DBSTATUS_CACHE_WRITE, &current, &highest, 0);
                 (committing ? before : written) = current;
+                return true;
             }));
             written -= before;
             ASSERT_GT(written, 10) << batch;

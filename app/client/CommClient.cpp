@@ -174,6 +174,7 @@ void CommClient::connectionPort(const QString& host, int port, int, bool bEncryp
     stopReplyWatch();
     m_pSocket = new QSslSocket(m_pParent);
     ++m_uSocketsMade;
+    m_handshakeClock.invalidate();
     m_bEncrypted = bEncrypt;
     m_bTlsEstablished = false;
     m_bPeerVerificationFailed = false;

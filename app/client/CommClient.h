@@ -201,11 +201,9 @@ public:
     int replyTimeout() const { return m_iReplyTimeoutMs; }
     // The requests sent and not answered yet (each whole frame received but the echo's answers one).
     int awaitedReplies() const { return m_iAwaitedReplies; }
-    // The answers the watch counted since the client was made: whole frames answering requests, and each flight of
-    // the controller's side of a TLS handshake (taken, as the client's side goes on, or ending it).
-    quint64 answersCounted() const { return m_uAnswersCounted; }
-    // The time since the watch last counted an answer, in milliseconds; -1 before the first.
-    qint64 msSinceAnswer() const { return m_answerClock.isValid() ? m_answerClock.elapsed() : -1; }
+    // The time since the controller's side of the current socket's TLS handshake last went on (a flight taken, as
+    // the client's side goes on, or ending it), in milliseconds; -1 before the first on that socket.
+    qint64 msSinceHandshakeWentOn() const { return m_handshakeClock.isValid() ? m_handshakeClock.elapsed() : -1; }
     // The sockets made since the client was made: one for each connection asked, and one for each the client makes
     // again by itself (after a stream it could not read, or to fall back to plain).
     quint64 socketsMade() const { return m_uSocketsMade; }
@@ -676,7 +674,6 @@ private:
     void awaitReply();
     void frameReceived(int iFrameId);
     void handshakeWentOn();
-    void countAnswer();
     void stopReplyWatch();
     // A TLS connection that cannot start (unusable settings): reported as the connection's error, no fall-back.
     void reportUnusableTlsSettings(QSslSocket* socket, const QString& error);
@@ -729,9 +726,11 @@ private:
     bool m_bInReceiveLoop = false;
     // takeArrivedFrames is reading: the read's own time-out (nothing more came) is no error of the connection.
     bool m_bTakingArrived = false;
-    // Answers counted by the watch since the client was made, and the time since the last.
+    // Answers counted by the watch since the client was made: whole frames answering requests, and each flight of
+    // the controller's side of a TLS handshake.
     quint64 m_uAnswersCounted = 0;
-    QElapsedTimer m_answerClock;
+    // Started at each flight of the current socket's handshake.
+    QElapsedTimer m_handshakeClock;
     quint64 m_uSocketsMade = 0;
     // An answer to a request, whole, among the bytes the device holds, the receive loop being between frames.
     static bool answerWaits(QIODevice& device);

@@ -77,7 +77,7 @@ void CommClient::frameReceived(int iFrameId)
     if (iFrameId == kEchoAnswer || m_iAwaitedReplies <= 0)
         return;
     --m_iAwaitedReplies;
-    countAnswer();
+    ++m_uAnswersCounted;
     if (m_iAwaitedReplies > 0 && m_iReplyTimeoutMs > 0)
         m_pReplyTimer->start(m_iReplyTimeoutMs);
     else
@@ -90,15 +90,10 @@ void CommClient::handshakeWentOn()
     // the time starts anew for what follows (the start of the session leaves only at the end). A thread held up past
     // the time-out while the controller sent a flight reads it before its timers fire, or finds it taken, and finds
     // the handshake or the session's start to await.
-    countAnswer();
+    ++m_uAnswersCounted;
+    m_handshakeClock.start();
     if (m_iAwaitedReplies > 0 && m_iReplyTimeoutMs > 0)
         m_pReplyTimer->start(m_iReplyTimeoutMs);
-}
-
-void CommClient::countAnswer()
-{
-    ++m_uAnswersCounted;
-    m_answerClock.start();
 }
 
 void CommClient::stopReplyWatch()

@@ -212,7 +212,6 @@ void TransferEthernet::processRequest(RequestObject* request)
         const QString address = m_controllerToRetrieve.first().m_address;
         m_bSessionOpen = false;
         m_commClient.connection(address, 0, true, -1);
-        m_uAnswersAtStart = m_commClient.answersCounted();
         m_uSocketsAtStart = m_commClient.socketsMade();
         m_bPutOff = false;
         if (m_connectionTimer)
@@ -253,20 +252,19 @@ void TransferEthernet::onConnectionTimeout()
     // The timer may fire late, after this thread was held up while the controller answered: what it sent
     // meanwhile is taken first. A start of the session found there came in time, and an error found there is
     // recorded as itself (either stops the timer); so is a certificate the handshake has refused, though the
-    // handshake's end, which would tell it, has not come. The time-out runs from the last answer of the socket the
-    // connection began with (a flight of the handshake, taken now or before, or a frame): a connection that goes on
-    // is not cut, one that stands still for a time-out ends then. Its answers are few, and so are the time-outs they
-    // give; those of the sockets the client makes again by itself are not counted (a controller that ends a
-    // handshake on each of them and never starts the session would put the verdict off for ever). A frame that waits
-    // for a busy receive loop puts it off once, by another time-out.
+    // handshake's end, which would tell it, has not come. The time-out runs from the last flight of the handshake
+    // on the socket the connection began with (taken now or before): a handshake that goes on is not cut, one that
+    // stands still for a time-out ends then. Its flights are few (the client answers each with one of its own), and
+    // so are the time-outs they give; those of the sockets the client makes again by itself are not counted (a
+    // controller that ends a handshake on each of them and never starts the session would put the verdict off for
+    // ever). A frame, taken now or waiting for a busy receive loop, puts it off once, by another time-out: frames
+    // other than the start of the session may come for ever (events, each acknowledged by the client).
     const bool took = m_commClient.takeArrivedFrames();
     if (m_connectionTimer && !m_connectionTimer->isActive())
         return;
     if (m_commClient.endRefusedHandshake())
         return;
-    const bool answered = m_commClient.socketsMade() == m_uSocketsAtStart
-                          && m_commClient.answersCounted() != m_uAnswersAtStart;
-    const qint64 quietMs = answered ? m_commClient.msSinceAnswer() : -1;
+    const qint64 quietMs = m_commClient.socketsMade() == m_uSocketsAtStart ? m_commClient.msSinceHandshakeWentOn() : -1;
     if (m_connectionTimer && quietMs >= 0 && quietMs < m_iConnectTimeOutMs) {
         m_connectionTimer->start(static_cast<int>(m_iConnectTimeOutMs - quietMs));
         return;

@@ -118,10 +118,9 @@ private:
     int m_iConnectTimeOutMs = kDefaultConnectTimeOutMs;
     // The current controller has accepted the session and no error has been handled for it since.
     bool m_bSessionOpen = false;
-    // The client's count of answers and of sockets when the connection timer was started.
-    quint64 m_uAnswersAtStart = 0;
+    // The client's count of sockets when the connection timer was started.
     quint64 m_uSocketsAtStart = 0;
-    // The verdict on the current connection was put off for an answer that waited for the receive loop (once at
+    // The verdict on the current connection was put off for a frame taken or waiting for the receive loop (once at
     // most).
     bool m_bPutOff = false;
 };

@@ -677,30 +677,54 @@ TEST_F(TransferEthernetTest, AHeldHandshakeEndsWithTheConnectionTimeOutAndTheNex
     }
 }
 
-// A controller that ends every handshake and answers the start of the session with bytes that are no frame: the
-// client connects again and again, each handshake ending anew, and the connection time-out still ends the
-// controller (its verdict is put off for a handshake's end once, not for every connection), told once and as the
-// connection's; the next controller is read.
-TEST_F(TransferEthernetTest, HandshakesEndedAgainAndAgainDoNotPutTheConnectionTimeOutOffForEver)
+// A controller that goes on without ever starting the session: one that ends every handshake and answers the start
+// of the session with bytes that are no frame (the client connects again and again, each handshake ending anew), or
+// one that never answers the start and pushes events all along, each acknowledged by the client and each answer
+// to the acknowledgement before. The connection time-out still ends the controller (its verdict is put off for a
+// handshake's end once, not for every connection, nor for every frame), told once and as the connection's; the next
+// controller is read.
+TEST_F(TransferEthernetTest, AControllerThatNeverStartsTheSessionDoesNotPutTheConnectionTimeOutOffForEver)
 {
     // The good controller must come up within it on a loaded machine too.
-    Settings::getInstance()->changeTimeOut(2000);
-    IdentifiedController babbling;
-    listenTls(babbling.controller);
-    babbling.controller.setBehaviour(SimulatedController::Garbage);
-    IdentifiedController good;
-    listenTls(good.controller);
-    EthernetWalk walk(tlsSettings());
-    walk.add(addressOf(babbling.controller), QStringLiteral("00:1B:C5:00:00:77"), QStringLiteral("SN77"));
-    walk.add(addressOf(good.controller), good.identity.mac, good.identity.serial);
-    walk.run();
-    EXPECT_EQ(walk.errorCodes(), QList<int>{TRANSFER_ERROR_CONNECTION_TIMEOUT});
-    ASSERT_FALSE(walk.context.getTransferErrors().isEmpty());
-    EXPECT_EQ(walk.context.getTransferErrors().first().getControllerAddress(), addressOf(babbling.controller));
-    EXPECT_EQ(walk.storageKinds().count(STORAGE_CONNECTION_ERROR), 1);
-    EXPECT_EQ(walk.log, QStringList({"4:1", "5:1", "7:1"}));
-    // The client did connect again after the bytes that are no frame.
-    EXPECT_GT(babbling.controller.acceptedConnections(), 1);
+    constexpr int kTimeoutMs = 2000;
+    Settings::getInstance()->changeTimeOut(kTimeoutMs);
+    constexpr int kSubscriptionEventAcknowledge = 18;
+    constexpr int kResultBinaryEvent = 82;
+    const bool pushing[] = {false, true};
+    for (const bool pushes : pushing) {
+        SCOPED_TRACE(pushes ? "events pushed" : "handshakes ended again and again");
+        IdentifiedController babbling;
+        listenTls(babbling.controller);
+        // An event a few times a time-out: a result the client cannot read, which it acknowledges all the same.
+        QTimer push;
+        if (pushes) {
+            babbling.controller.ignore(1);
+            QObject::connect(&push, &QTimer::timeout, &babbling.controller,
+                             [&] { babbling.controller.sendFrame(kResultBinaryEvent); });
+            push.start(kTimeoutMs / 5);
+        } else {
+            babbling.controller.setBehaviour(SimulatedController::Garbage);
+        }
+        IdentifiedController good;
+        listenTls(good.controller);
+        EthernetWalk walk(tlsSettings());
+        walk.add(addressOf(babbling.controller), QStringLiteral("00:1B:C5:00:00:77"), QStringLiteral("SN77"));
+        walk.add(addressOf(good.controller), good.identity.mac, good.identity.serial);
+        walk.run();
+        EXPECT_EQ(walk.errorCodes(), QList<int>{TRANSFER_ERROR_CONNECTION_TIMEOUT});
+        ASSERT_FALSE(walk.context.getTransferErrors().isEmpty());
+        EXPECT_EQ(walk.context.getTransferErrors().first().getControllerAddress(), addressOf(babbling.controller));
+        EXPECT_EQ(walk.storageKinds().count(STORAGE_CONNECTION_ERROR), 1);
+        EXPECT_EQ(walk.log, QStringList({"4:1", "5:1", "7:1"}));
+        if (pushes) {
+            // The client did acknowledge the events, on one connection.
+            EXPECT_GT(babbling.controller.countReceived(kSubscriptionEventAcknowledge), 1);
+            EXPECT_EQ(babbling.controller.acceptedConnections(), 1);
+        } else {
+            // The client did connect again after the bytes that are no frame.
+            EXPECT_GT(babbling.controller.acceptedConnections(), 1);
+        }
+    }
 }
 
 // A flight of the handshake that the controller sent while the walk's thread was held up past the connection time-out

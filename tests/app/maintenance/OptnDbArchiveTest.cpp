@@ -3098,6 +3098,35 @@ TEST_F(OptnDbArchiveTest, AnArchiveLeftUnfinishedAtItsIndexesIsTheOneTheNextArch
     EXPECT_EQ(QDir(m_archives).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(archiveFile()).fileName()});
 }
 
+// The archive a stopped run left, named through a link in the archive folder and "..", lies in the folder above the
+// link's target: the next run into the archive folder makes a new archive there instead of going on into it.
+TEST_F(OptnDbArchiveTest, TheNextRunGoesOnOnlyIntoAnArchiveThatLiesInTheArchiveFolder)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString real = m_folder.file(QStringLiteral("real"));
+    ASSERT_TRUE(QDir().mkpath(real + QStringLiteral("/inner")));
+    ASSERT_TRUE(QFile::link(real + QStringLiteral("/inner"), m_archives + QStringLiteral("/linkdir")));
+    const QString left = m_archives + QStringLiteral("/linkdir/../Archive_left.db");
+    result(1, 1, now.addMonths(-13));
+    {
+        LogCapture quiet;
+        ASSERT_TRUE(move(now.addMonths(-12), {1}, left).success);
+    }
+    ASSERT_TRUE(QFileInfo::exists(real + QStringLiteral("/Archive_left.db")));
+    result(2, 1, now.addMonths(-13));
+    OptnDbArchive next;
+    next.goOnInto(left);
+    bool success = false;
+    {
+        LogCapture quiet;
+        runJob(next, true, &success);
+    }
+    EXPECT_TRUE(success);
+    EXPECT_EQ(QFileInfo(next.archiveFileName()).absolutePath(), m_archives);
+    EXPECT_EQ(results(real + QStringLiteral("/Archive_left.db")), names({1}));
+    EXPECT_EQ(results(next.archiveFileName()), names({2}));
+}
+
 // A kill at the move's end (once every result is in the archive alone, before its indexes or between two of them),
 // or with a batch still in both files, leaves the archive unfinished without some of the template's indexes: the
 // finishing makes them before it names the archive, every result in one file.

@@ -50,12 +50,11 @@ QString openDatabaseFilesResolved(const QString& path)
         const QString canonical = QFileInfo(current).canonicalFilePath();
         if (!canonical.isEmpty())
             return canonical;
-        const int slash = current.lastIndexOf(QLatin1Char('/'));
-        const QString folder = QFileInfo(slash > 0 ? current.left(slash) : QStringLiteral("/")).canonicalFilePath();
+        const QString folder = QFileInfo(UncleanedPath::folder(current)).canonicalFilePath();
         if (folder.isEmpty())
             break;
         const QString there = folder + (folder.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/"))
-                              + current.mid(slash + 1);
+                              + current.mid(current.lastIndexOf(QLatin1Char('/')) + 1);
         // A link to a file that is not there yet leads a writer to its target: it is that name.
         const QString target = QFileInfo(there).isSymLink() ? openDatabaseFilesLinkText(there) : QString();
         if (target.isEmpty())

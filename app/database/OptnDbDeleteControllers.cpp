@@ -14,6 +14,7 @@
 #include "database/PurgeSwap.h"
 #include "utils/AppLog.h"
 #include "utils/FreeDisk.h"
+#include "utils/UncleanedPath.h"
 
 #include <QElapsedTimer>
 #include <QScopeGuard>
@@ -571,7 +572,7 @@ bool OptnDbDeleteControllers::checkPurgeDisk(QSqlDatabase* database)
     if (m_bVacuum)
         m_iNeededBytes += 2 * kept + (autoVacuum ? 0 : image);
     QString text;
-    if (!FreeDisk::hasRoom(QStringLiteral("purge"), QFileInfo(database->databaseName()).absolutePath(), m_iNeededBytes,
+    if (!FreeDisk::hasRoom(QStringLiteral("purge"), UncleanedPath::folder(database->databaseName()), m_iNeededBytes,
                            text)) {
         m_sFailure = text;
         APP_CRITICAL(kDeleteJobUnit, text);

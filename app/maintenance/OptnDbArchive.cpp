@@ -5,6 +5,7 @@
 #include "utils/AppLog.h"
 #include "utils/QueuedCall.h"
 #include "utils/ThreadJoin.h"
+#include "utils/UncleanedPath.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -136,11 +137,12 @@ void OptnDbArchive::startMove()
     m_iCurrentOptn = 0;
     // After a run that failed or was stopped, the next one goes on into its archive.
     // One stopped while its indexes were made is still under its unfinished name: the move's finishing names it.
+    // The folders compared are where the system resolves them ("link/.." is the folder above the link's target).
     const bool goesOn = !m_sGoOnArchive.isEmpty()
                         && (QFileInfo::exists(m_sGoOnArchive)
                             || QFileInfo::exists(OptnDbArchiveMove::unfinishedName(m_sGoOnArchive)))
-                        && QDir::cleanPath(QFileInfo(m_sGoOnArchive).absolutePath())
-                               == QDir::cleanPath(QDir(m_param.m_sArchiveDirectory).absolutePath());
+                        && QFileInfo(UncleanedPath::folder(m_sGoOnArchive)).canonicalFilePath()
+                               == QFileInfo(m_param.m_sArchiveDirectory).canonicalFilePath();
     m_sDBFileName = goesOn ? m_sGoOnArchive
                            : archiveFileNameFor(m_param.m_sArchiveDirectory,
                                                 Datas::getInstance()->getDatabaseLocation(), now);

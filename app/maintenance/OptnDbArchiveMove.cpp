@@ -83,6 +83,15 @@ QString resolvedFolder(const QString& path)
     return QFileInfo(UncleanedPath::folder(path)).canonicalFilePath();
 }
 
+// The name the system resolves path to: the real path of its folder and its last name, one for every spelling of the
+// name, also of a file that is not there (an archive under its unfinished name); the absolute name when its folder is
+// not there either.
+QString resolvedName(const QString& path)
+{
+    const QString folder = resolvedFolder(path);
+    return folder.isEmpty() ? UncleanedPath::absolute(path) : QDir(folder).filePath(QFileInfo(path).fileName());
+}
+
 // What tells a results file from another one under the same name (one that the start-up's update made, a copy put
 // in its place): its inode and its time of birth, where the system knows them.
 QString fileIdentity(const QString& file)
@@ -675,7 +684,7 @@ bool OptnDbArchiveMove::finishMoving(const QString& archive, const QString& writ
     }
     // Another archive that a killed move of the results file left stays named for the next move to finish.
     if (sourceLock.isLocked() && !sourceLock.leftArchive().isEmpty()
-        && QFileInfo(sourceLock.leftArchive()) != QFileInfo(archive))
+        && resolvedName(sourceLock.leftArchive()) != resolvedName(archive))
         sourceLock.leaveArchive(sourceLock.leftArchive());
     bool finished = true;
     if (QFileInfo::exists(written)) {

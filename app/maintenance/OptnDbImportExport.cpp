@@ -11,6 +11,7 @@
 #include "paths/AppFolders.h"
 #include "utils/AppLog.h"
 #include "utils/LockedTemporaryFile.h"
+#include "utils/UncleanedPath.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -631,10 +632,10 @@ bool OptnDbImportExport::doTransfert(const QString& fileName)
 
 std::unique_ptr<LockedTemporaryFile> OptnDbImportExport::copyImportFile(const QString& fileName, const QString& results)
 {
-    // In the results file's folder, which the import makes about as much larger.
+    // In the results file's folder (where the system resolves its name), which the import makes about as much larger.
     QString why;
     std::unique_ptr<LockedTemporaryFile> copy = DatabaseCopy::newFileBeside(
-        QFileInfo(results).absolutePath() + QLatin1Char('/') + QFileInfo(fileName).fileName(), why);
+        UncleanedPath::folder(results) + QLatin1Char('/') + QFileInfo(fileName).fileName(), why);
     if (!copy) {
         m_sFailure = QStringLiteral("Can't copy ") + fileName + QStringLiteral(" : ") + why;
         failedFirst();

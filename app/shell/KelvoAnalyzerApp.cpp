@@ -29,6 +29,7 @@
 #include "transfer/TransferManagerKelvo3DB.h"
 #include "transfer/TransferManagerOldDatabase.h"
 #include "utils/FunctionName.h"
+#include "utils/UncleanedPath.h"
 #include "utils/LockedTemporaryFile.h"
 #include "utils/DeferredErrorBox.h"
 #include "utils/QtMessageLogOutput.h"
@@ -142,7 +143,7 @@ KelvoAnalyzerApp::KelvoAnalyzerApp(int& argc, char** argv, UserAsker* asker) : Q
     QStringList swept;
     for (const QString& folder :
          {AppFolders::dataBasesFolder(), AppFolders::dataFolder(),
-          m_status.loadedDatabasePath.isEmpty() ? QString() : QFileInfo(m_status.loadedDatabasePath).absolutePath(),
+          m_status.loadedDatabasePath.isEmpty() ? QString() : UncleanedPath::folder(m_status.loadedDatabasePath),
           m_pPrompts->archiveParameters().m_sArchiveDirectory}) {
         const QString canonical = QFileInfo(folder).canonicalFilePath();
         if (canonical.isEmpty() || swept.contains(canonical))

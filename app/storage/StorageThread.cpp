@@ -15,6 +15,7 @@
 #include "transferbase/TransferMetaTypes.h"
 #include "utils/FreeDisk.h"
 #include "utils/ThreadJoin.h"
+#include "utils/UncleanedPath.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -450,7 +451,7 @@ bool StorageThread::checkDiskRoom()
     if (!db)
         return true;
     QString text;
-    if (FreeDisk::hasRoom(QStringLiteral("transfer"), QFileInfo(db->databaseName()).absolutePath(), kDiskMarginBytes,
+    if (FreeDisk::hasRoom(QStringLiteral("transfer"), UncleanedPath::folder(db->databaseName()), kDiskMarginBytes,
                           text))
         return true;
     stopStorage(text);
@@ -463,7 +464,7 @@ QString StorageThread::writeFailure(const QSqlError& error) const
     QString text;
     QSqlDatabase* db = database();
     const bool room = !db
-                      || FreeDisk::hasRoom(QStringLiteral("transfer"), QFileInfo(db->databaseName()).absolutePath(),
+                      || FreeDisk::hasRoom(QStringLiteral("transfer"), UncleanedPath::folder(db->databaseName()),
                                            kDiskMarginBytes, text);
     // A statement's error tells a full disk by its code (SQLITE_FULL): its text may be a trigger's own, with any
     // word in it. A refused commit comes without a code, and then SQLite's text tells it.

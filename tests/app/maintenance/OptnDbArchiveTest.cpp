@@ -1004,6 +1004,80 @@ TEST_F(OptnDbArchiveTest, AMoveKilledIntoAnArchiveNamedThroughALinkAndDotDotIsFi
     }
 }
 
+// Two moves of one results file killed into new archives in two folders (each under its unfinished name, its marker
+// beside it), the results file's archive lock naming the later one: the finishing of the earlier one's folder (a
+// start) leaves the later one named, and the next move into a third folder finishes it first. Each result is then
+// in one file.
+TEST_F(OptnDbArchiveTest, TheFinishingOfAnotherKilledArchiveKeepsTheLaterOneNamedForTheNextMove)
+{
+    const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
+    const QString earlierFolder = m_folder.file(QStringLiteral("earlier"));
+    const QString earlier = earlierFolder + QStringLiteral("/Archive_earlier.db");
+    const QString later = archiveFile("Archive_later.db");
+    const QString next = m_folder.file(QStringLiteral("other/Archive_next.db"));
+    ASSERT_TRUE(QDir().mkpath(earlierFolder));
+    ASSERT_TRUE(QDir().mkpath(m_folder.file(QStringLiteral("other"))));
+    const QString sourceLock = OptnDbArchiveLock::lockFileFor(defaultPath());
+    const auto write = [](const QString& file, const QByteArray& bytes) {
+        QFile out(file);
+        return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(bytes) == bytes.size();
+    };
+    // A move into archive killed with its results in both files: what it wrote put back as the kill left it, the lock
+    // naming it when named.
+    const auto killedMove = [&](const QString& archive, bool named, const std::function<void()>& storeAgain) {
+        QByteArray marked;
+        QByteArray locked;
+        const bool moved = move(keep, {1}, archive, false, [&] {
+                               QFile marker(OptnDbArchiveMove::movingName(archive));
+                               QFile lock(sourceLock);
+                               if (marked.isEmpty() && marker.open(QIODevice::ReadOnly)
+                                   && lock.open(QIODevice::ReadOnly)) {
+                                   marked = marker.readAll();
+                                   locked = lock.readAll();
+                               }
+                           }).success;
+        storeAgain();
+        return moved && !marked.isEmpty() && QFile::rename(archive, OptnDbArchiveMove::unfinishedName(archive))
+               && write(OptnDbArchiveMove::movingName(archive), marked) && (!named || write(sourceLock, locked));
+    };
+    // The earlier move's results are in its archive alone, its marker as an earlier version wrote it (the results
+    // file's identity, no token: the later move's token does not make it another file's); the lock names the later
+    // move's.
+    oldResults(2);
+    ASSERT_TRUE(killedMove(earlier, false, [] {}));
+    {
+        QFile marker(OptnDbArchiveMove::movingName(earlier));
+        ASSERT_TRUE(marker.open(QIODevice::ReadOnly));
+        const QByteArray lines = marker.readAll();
+        marker.close();
+        ASSERT_TRUE(write(marker.fileName(), lines.split('\n').mid(0, 4).join('\n') + '\n'));
+    }
+    const auto laterResults = [this] {
+        result(3, 1, QStringLiteral("2024-06-01T00:00:00"));
+        result(4, 1, QStringLiteral("2024-06-01T00:00:00"));
+    };
+    laterResults();
+    ASSERT_TRUE(killedMove(later, true, laterResults));
+    {
+        LogCapture quiet;
+        OptnDbArchiveMove::finishUnfinishedArchives(earlierFolder);
+    }
+    ASSERT_TRUE(QFileInfo::exists(earlier));
+    ASSERT_FALSE(QFileInfo::exists(later));
+    bool moved = false;
+    {
+        LogCapture quiet;
+        moved = move(keep, {1}, next).success;
+    }
+    EXPECT_TRUE(moved);
+    const auto held = [](const QString& file) { return QFileInfo::exists(file) ? results(file) : QStringList(); };
+    EXPECT_EQ(held(later), names({3, 4}));
+    EXPECT_FALSE(QFileInfo::exists(OptnDbArchiveMove::movingName(later)));
+    EXPECT_EQ(results(earlier), names({1, 2}));
+    EXPECT_EQ(results(defaultPath()), QStringList());
+    EXPECT_EQ(held(next), QStringList());
+}
+
 // The program quits right after a move starts: the database shuts down and waits for the move's thread, which the
 // move ends itself (the run, on the GUI thread, gets the report only later). Every result is in one file exactly,
 // both files sound, and the run still ends once.
@@ -3022,6 +3096,35 @@ TEST_F(OptnDbArchiveTest, AnArchiveLeftUnfinishedAtItsIndexesIsTheOneTheNextArch
     EXPECT_EQ(results(archiveFile()).size(), old);
     EXPECT_EQ(indexes(archiveFile()), indexes(Datas::templateDataBasePath()));
     EXPECT_EQ(QDir(m_archives).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(archiveFile()).fileName()});
+}
+
+// The archive a stopped run left, named through a link in the archive folder and "..", lies in the folder above the
+// link's target: the next run into the archive folder makes a new archive there instead of going on into it.
+TEST_F(OptnDbArchiveTest, TheNextRunGoesOnOnlyIntoAnArchiveThatLiesInTheArchiveFolder)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString real = m_folder.file(QStringLiteral("real"));
+    ASSERT_TRUE(QDir().mkpath(real + QStringLiteral("/inner")));
+    ASSERT_TRUE(QFile::link(real + QStringLiteral("/inner"), m_archives + QStringLiteral("/linkdir")));
+    const QString left = m_archives + QStringLiteral("/linkdir/../Archive_left.db");
+    result(1, 1, now.addMonths(-13));
+    {
+        LogCapture quiet;
+        ASSERT_TRUE(move(now.addMonths(-12), {1}, left).success);
+    }
+    ASSERT_TRUE(QFileInfo::exists(real + QStringLiteral("/Archive_left.db")));
+    result(2, 1, now.addMonths(-13));
+    OptnDbArchive next;
+    next.goOnInto(left);
+    bool success = false;
+    {
+        LogCapture quiet;
+        runJob(next, true, &success);
+    }
+    EXPECT_TRUE(success);
+    EXPECT_EQ(QFileInfo(next.archiveFileName()).absolutePath(), m_archives);
+    EXPECT_EQ(results(real + QStringLiteral("/Archive_left.db")), names({1}));
+    EXPECT_EQ(results(next.archiveFileName()), names({2}));
 }
 
 // A kill at the move's end (once every result is in the archive alone, before its indexes or between two of them),

@@ -9,6 +9,7 @@
 #include "ExclusiveLock.h"
 #include "ExportsFixture.h"
 #include "FileSizeCap.h"
+#include "HeldEmission.h"
 #include "LogLevelScope.h"
 #include "PollingWriter.h"
 #include "../../libKelvo3core/batterytool/SessionLogRecords.h"
@@ -548,12 +549,19 @@ TEST_F(ViewExport, ACancelledOrUnwritableExportLeavesNothingUnderItsName)
         SCOPED_TRACE(kind);
         ResultViewExport job(kind, *model, path);
         HeardOutcome finished(job);
-        // Cancelled once it has read some results.
-        QObject::connect(&job, &ResultViewExport::sg_progress, &job, [&job](int done, int total) {
-            EXPECT_GT(total, done);
-            job.cancel();
+        // Cancelled once it has read some results, its row thread held among the rest.
+        int readDone = 0;
+        int readTotal = 0;
+        HeldEmission reading(job, &ResultViewExport::sg_progress, [&](int done, int total) {
+            readDone = done;
+            readTotal = total;
+            return true;
         });
         ASSERT_TRUE(job.start());
+        ASSERT_TRUE(reading.entered());
+        EXPECT_GT(readTotal, readDone);
+        job.cancel();
+        EXPECT_TRUE(reading.open());
         ASSERT_TRUE(finished.wait(120000));
         EXPECT_EQ(finished.outcome(), ResultViewExport::OutcomeCancelled);
         EXPECT_EQ(job.outcome(), ResultViewExport::OutcomeCancelled);
@@ -577,17 +585,14 @@ TEST_F(ViewExport, ARowReadThatBreaksOffFailsAndLeavesNothing)
     const QString path = m_folder->file(QStringLiteral("cut.csv"));
     ResultViewExport job(ResultViewExport::KindCsv, *model, path);
     HeardOutcome finished(job);
-    bool cut = false;
-    QObject::connect(&job, &ResultViewExport::sg_progress, &job, [&cut](int, int) {
-        if (cut)
-            return;
-        cut = true;
-        QFile file(Datas::defaultDataBasePath());
-        EXPECT_TRUE(file.resize(file.size() / 4));
-    });
+    // Cut while the row thread is held among the rows, with most of them still to read.
+    HeldEmission reading(job, &ResultViewExport::sg_progress, [](int done, int total) { return done < total; });
     ASSERT_TRUE(job.start());
+    ASSERT_TRUE(reading.entered());
+    const QString file = Datas::defaultDataBasePath();
+    EXPECT_TRUE(QFile::resize(file, QFileInfo(file).size() / 4));
+    EXPECT_TRUE(reading.open());
     ASSERT_TRUE(finished.wait(120000));
-    EXPECT_TRUE(cut);
     EXPECT_EQ(finished.outcome(), ResultViewExport::OutcomeFailed);
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_EQ(othersIn(m_folder->path(), {}), QStringList());

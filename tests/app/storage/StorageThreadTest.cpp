@@ -1,6 +1,7 @@
 // The storage thread run on its own thread, fed through its queue, writing into a results database made from
 // the template in a temporary data folder.
 #include "EventWait.h"
+#include "HeldEmission.h"
 #include "HeldFileLock.h"
 #include "HeldWriteTransaction.h"
 #include "OtherProgramTransaction.h"
@@ -374,13 +375,17 @@ TEST_F(StorageRun, ALargeOpenTransactionLeavesTheFileReadable)
 TEST_F(StorageRun, AnAnnouncedTransferWriteDoesNotWaitForTheQueue)
 {
     constexpr int kCurves = 4000;
+    // Held with its first curve written: the write lock is the thread's and the other curves are queued.
+    HeldEmission storing(m_thread, &StorageThread::sg_resultRetrieveCount, [](int) { return true; });
     startOnCurves(kCurves);
-    withOtherConnection([this](QSqlQuery& query) {
-        // Until the thread holds its write lock: this connection's write transaction is refused at once.
-        ASSERT_TRUE(untilWriteLock(query, false));
+    withOtherConnection([&](QSqlQuery& query) {
+        ASSERT_TRUE(storing.entered());
+        // The thread holds its write lock: this connection's write transaction is refused at once.
+        EXPECT_FALSE(writeLockFree(query));
         ASSERT_FALSE(m_stack.isEmpty());
         ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA busy_timeout = 5000")));
         m_context.setTransferWriteWaiting(true);
+        EXPECT_TRUE(storing.open());
         // Answered while curves are still queued: the write did not wait for the queue to be stored.
         EXPECT_TRUE(query.exec(QStringLiteral("INSERT INTO TighteningUnits_table VALUES (1, 2, 'unit 2')")))
             << query.lastError().text().toStdString();
@@ -428,11 +433,15 @@ TEST_F(StorageRun, TransferWritesAnnouncedFromAnotherThreadWhileTheThreadWaits)
 TEST_F(StorageRun, AnEarlierWriteEndDoesNotEndTheWaitForTheNextWrite)
 {
     constexpr int kCurves = 4000;
+    // Held with its first curve written, the other curves queued, while the earlier write's end is told.
+    HeldEmission storing(m_thread, &StorageThread::sg_resultRetrieveCount, [](int) { return true; });
     startOnCurves(kCurves);
-    withOtherConnection([this](QSqlQuery& query) {
-        ASSERT_TRUE(untilWriteLock(query, false));
+    withOtherConnection([&](QSqlQuery& query) {
+        ASSERT_TRUE(storing.entered());
+        EXPECT_FALSE(writeLockFree(query));
         emit m_context.sg_transferWriteDone();
         m_context.setTransferWriteWaiting(true);
+        EXPECT_TRUE(storing.open());
         ASSERT_TRUE(untilWriteLock(query, true));
         ASSERT_FALSE(m_stack.isEmpty());
         // Given way to: the lock stays free while the write is announced.

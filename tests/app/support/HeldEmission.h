@@ -1,0 +1,49 @@
+// HeldEmission: holds the thread that emits a signal, inside the first emission whose arguments the test picks,
+// until the test opens it (at most a minute, so that a failing test does not hang): the step that emits is then
+// provably still going on while the test acts, however fast the machine.
+// Installed before the emitter's thread starts; entered() and open() are called from the test's thread.
+#pragma once
+
+#include <QObject>
+#include <QSemaphore>
+
+#include <atomic>
+
+class HeldEmission {
+public:
+    static constexpr int kLimitMs = 60000;
+
+    // Holds the emitter's thread in the first emission of signal for which pick(arguments...) is true.
+    template <typename Sender, typename... Args, typename Pick>
+    HeldEmission(Sender& sender, void (Sender::*signal)(Args...), Pick pick)
+    {
+        m_connection = QObject::connect(
+            &sender, signal, &sender,
+            [this, pick](Args... arguments) {
+                if (m_held.load() || !pick(arguments...) || m_held.exchange(true))
+                    return;
+                m_entered.release();
+                m_timedOut = !m_open.tryAcquire(1, kLimitMs);
+            },
+            Qt::DirectConnection);
+    }
+    ~HeldEmission() { QObject::disconnect(m_connection); }
+    HeldEmission(const HeldEmission&) = delete;
+    HeldEmission& operator=(const HeldEmission&) = delete;
+
+    // The emitter's thread is held (waited for at most a minute).
+    bool entered() { return m_entered.tryAcquire(1, kLimitMs); }
+    // Lets the emitter's thread go; whether it was still held (it had not given up waiting).
+    bool open()
+    {
+        m_open.release();
+        return m_held.load() && !m_timedOut.load();
+    }
+
+private:
+    QMetaObject::Connection m_connection;
+    std::atomic<bool> m_held{false};
+    std::atomic<bool> m_timedOut{false};
+    QSemaphore m_entered;
+    QSemaphore m_open;
+};

@@ -97,6 +97,17 @@ void OMEventQueue::pend()
         queue->pend();
 }
 
+namespace {
+// A put that a test holds where it has found the queue. Out of line and cold, so that put keeps its own short
+// path when no seam is set: one load, no registers saved for a call that does not come.
+__attribute__((noinline, cold)) bool heldPut(OMEventQueueSeams::Seam seam, OMEventQueue* owner, OMOSMessageQueue* queue,
+                                             IOxfEvent* event, const IOxfEventGenerationParams& params)
+{
+    seam(owner);
+    return queue->put(event, params);
+}
+} // namespace
+
 bool OMEventQueue::put(IOxfEvent* event, const IOxfEventGenerationParams& params)
 {
     const Use use(*this);
@@ -104,7 +115,7 @@ bool OMEventQueue::put(IOxfEvent* event, const IOxfEventGenerationParams& params
     if (queue == nullptr)
         return false;
     if (OMEventQueueSeams::Seam seam = OMEventQueueSeams::putFoundTheQueue())
-        seam(this);
+        return heldPut(seam, this, queue, event, params);
     return queue->put(event, params);
 }
 

@@ -3542,8 +3542,9 @@ int addHoldHere(sqlite3* db, char**, const sqlite3_api_routines*)
 
 // A deletion that fails beside the copy of the next batch ends the move at the copy's next step: that batch is not
 // committed into the archive (to be taken out of it again), and the failure is told without waiting for it. The
-// steps: the copy held at its first slice of the second batch until the deletion has failed, and the second batch's
-// commit waiting for the deletion, which fails once that wait begins.
+// deletion is held in its statement until the copy has reached its step (otherwise it may fail before the second
+// batch begins, which the copy's wait for room tells): the first slice of the second batch, held until the deletion
+// has failed, and the second batch's commit waiting for the deletion, which fails once that wait begins.
 TEST_F(OptnDbArchiveTest, AFailedDeletionEndsTheCopyOfTheNextBatchAtItsNextStep)
 {
     const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
@@ -3551,11 +3552,9 @@ TEST_F(OptnDbArchiveTest, AFailedDeletionEndsTheCopyOfTheNextBatchAtItsNextStep)
     const struct {
         const char* what;
         OptnDbArchiveMove::CopyStep heldAt;
-        const char* refusal;
     } cases[] = {
-        {"failed during the copy", OptnDbArchiveMove::CopyStep::SLICE_COPIED, "SELECT RAISE(ABORT, 'refused');"},
-        {"failed while the commit waits", OptnDbArchiveMove::CopyStep::BATCH_COMMITTING,
-         "SELECT hold_here(); SELECT RAISE(ABORT, 'refused');"},
+        {"failed during the copy", OptnDbArchiveMove::CopyStep::SLICE_COPIED},
+        {"failed while the commit waits", OptnDbArchiveMove::CopyStep::BATCH_COMMITTING},
     };
     StatementHold hold;
     s_statementHold = &hold;
@@ -3571,8 +3570,8 @@ TEST_F(OptnDbArchiveTest, AFailedDeletionEndsTheCopyOfTheNextBatchAtItsNextStep)
         SCOPED_TRACE(c.what);
         noArchivesNorResults();
         oldResults(old);
-        sql({QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON Result_table BEGIN ") + QLatin1String(c.refusal)
-             + QStringLiteral(" END")});
+        sql({QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON Result_table BEGIN SELECT hold_here(); "
+                            "SELECT RAISE(ABORT, 'refused'); END")});
         std::mutex mutex;
         QStringList told;
         const auto tell = [&](const QString& what) {
@@ -3592,13 +3591,12 @@ TEST_F(OptnDbArchiveTest, AFailedDeletionEndsTheCopyOfTheNextBatchAtItsNextStep)
                 tell(QStringLiteral("copy ended"));
             if (step != c.heldAt || batches != 2 || held.exchange(true))
                 return;
-            if (step == OptnDbArchiveMove::CopyStep::SLICE_COPIED) {
-                EXPECT_TRUE(failed.tryAcquire(1, 60000)) << "the deletion did not fail";
-                return;
-            }
-            // The deletion is in its statement: the commit waits for it, and it fails meanwhile.
+            // The deletion is in its statement (at the commit, which waits for it): let go, it fails.
             EXPECT_TRUE(hold.reached.tryAcquire(1, 60000)) << "the deletion did not begin";
             hold.letGo.release();
+            if (step == OptnDbArchiveMove::CopyStep::SLICE_COPIED) {
+                EXPECT_TRUE(failed.tryAcquire(1, 60000)) << "the deletion did not fail";
+            }
         });
         MoveOutcome outcome;
         QString reason;

@@ -1828,6 +1828,8 @@ void ResultRowMakerThread::loadAllRowsInPages(Load& load)
             break;
         // The next page: the statement's read ends here, and another connection may commit before it starts.
         m_pQuery->finish();
+        if (m_pageTurnHook)
+            m_pageTurnHook();
         if (!execPage(load)) {
             tellFailed(*m_pQuery);
             load.reply.readFailed = true;
@@ -1902,6 +1904,8 @@ void ResultRowMakerThread::loadAllRowsSorted(Load& load)
             at += read;
         }
         next += part.size();
+        if (m_pageTurnHook)
+            m_pageTurnHook();
     }
     SortedPages::release(*database);
     m_pQuery.reset();

@@ -126,6 +126,10 @@ public:
     // those ids; tests change the file there. Set while no load runs.
     using RowsAboveHook = std::function<void(const QList<qint64>& rowIds)>;
     void setRowsAboveHook(RowsAboveHook hook) { m_rowsAboveHook = std::move(hook); }
+    // Called on the loop between the pages of a load into the result sink, the page's statement ended and the file
+    // let go; tests let another connection commit there. Set while no load runs.
+    using PageTurnHook = std::function<void()>;
+    void setPageTurnHook(PageTurnHook hook) { m_pageTurnHook = std::move(hook); }
     // Waits without a time limit until no load is in progress or requested.
     void waitForLoading();
 
@@ -641,6 +645,7 @@ private:
     std::atomic<int> m_iRestPreparations{0};
     CountHook m_countHook;
     RowsAboveHook m_rowsAboveHook;
+    PageTurnHook m_pageTurnHook;
     ResultSink m_resultSink;
     std::function<bool()> m_sinkStopped;
     // The token of the load in hand, on the loop (loadGivenUp).

@@ -142,6 +142,11 @@ bool ResultViewExport::start()
     return true;
 }
 
+void ResultViewExport::setPageTurnHook(std::function<void()> hook)
+{
+    m_reader->setPageTurnHook(std::move(hook));
+}
+
 void ResultViewExport::cancel()
 {
     // Nothing waits here: the row thread sees the flag at its next result (or in the result scan's last copy),

@@ -23,6 +23,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -56,6 +57,9 @@ public:
     // once: the row thread drops what was written and sg_finished follows, unless the file was already complete.
     void cancel();
     Outcome outcome() const { return m_outcome; }
+    // Called on the row thread between the pages it reads, the file let go (see ResultRowMakerThread); tests let
+    // another connection commit there. Set before the start.
+    void setPageTurnHook(std::function<void()> hook);
     const QString& path() const { return m_path; }
     // The view's count the export was made with, which its box tells before the first results are read (a first
     // page may wait for a file another program holds); -1 when the view had not counted yet (the export counts).

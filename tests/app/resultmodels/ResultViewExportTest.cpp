@@ -55,6 +55,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 namespace resultviewexporttest {
 
@@ -717,23 +718,30 @@ TEST_F(ViewExport, AWriterCommitsDuringAnExportWhoseFileIsTheViewsRowsOnce)
     ASSERT_TRUE(model->writeCSVFile(reference));
 
     const QString file = Datas::defaultDataBasePath();
-    std::atomic<bool> committed{false};
-    std::atomic<bool> committedBeforeTheEnd{false};
+    bool committed = false;
+    bool committedWhileRunning = false;
     QString writerError;
-    std::thread writer;
     const QString path = m_folder->file(QStringLiteral("view.csv"));
     {
         ResultViewExport job(ResultViewExport::KindCsv, *model, path);
         HeardOutcome finished(job);
+        // The first page outlasts a page's length, so that the export turns to a second page however fast it reads.
+        std::atomic<bool> slowed{false};
         QObject::connect(
-            &job, &ResultViewExport::sg_finished, &job, [&](int) { committedBeforeTheEnd = committed.load(); },
+            &job, &ResultViewExport::sg_progress, &job,
+            [&](int, int) {
+                if (!slowed.exchange(true))
+                    std::this_thread::sleep_for(std::chrono::seconds(1));
+            },
             Qt::DirectConnection);
-        // Once the export has read some rows: copies of every 200th result, half numbered above all others
-        // (before the rows read, in the view's order), half numbered 0 (after them), in one transaction.
-        QObject::connect(&job, &ResultViewExport::sg_progress, &job, [&](int, int) {
-            if (writer.joinable())
+        // At the export's first page turn, the row thread held there until the transfer is done: copies of every
+        // 200th result, half numbered above all others (before the rows read, in the view's order), half numbered 0
+        // (after them), in one transaction.
+        bool turned = false;
+        job.setPageTurnHook([&] {
+            if (std::exchange(turned, true))
                 return;
-            writer = std::thread([&] {
+            std::thread writer([&] {
                 const QString connection = QStringLiteral("transfer");
                 {
                     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
@@ -756,15 +764,15 @@ TEST_F(ViewExport, AWriterCommitsDuringAnExportWhoseFileIsTheViewsRowsOnce)
                 }
                 QSqlDatabase::removeDatabase(connection);
             });
+            writer.join();
+            committedWhileRunning = committed && job.outcome() == ResultViewExport::OutcomeRunning;
         });
         ASSERT_TRUE(job.start());
         ASSERT_TRUE(finished.wait(120000));
         ASSERT_EQ(finished.outcome(), ResultViewExport::OutcomeWritten);
     }
-    ASSERT_TRUE(writer.joinable());
-    writer.join();
     ASSERT_TRUE(committed) << writerError.toStdString();
-    EXPECT_TRUE(committedBeforeTheEnd) << "the transfer's commit waited for the export's end";
+    EXPECT_TRUE(committedWhileRunning) << "the transfer's commit waited for the export's end";
     EXPECT_GT(apptest::selectColumn(file, QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE res_GUIDFirstPart "
                                                          "LIKE 'stored%'"))
                   .value(0)

@@ -22,8 +22,12 @@ public:
             [this, pick](Args... arguments) {
                 if (m_held.load() || !pick(arguments...) || m_held.exchange(true))
                     return;
+                // The flags pair what each thread wrote before it let the other go with what the other reads after
+                // (the semaphores alone are not seen by the thread checker).
+                m_enteredSeen.store(true, std::memory_order_release);
                 m_entered.release();
                 m_timedOut = !m_open.tryAcquire(1, kLimitMs);
+                m_openedSeen.load(std::memory_order_acquire);
             },
             Qt::DirectConnection);
     }
@@ -32,10 +36,11 @@ public:
     HeldEmission& operator=(const HeldEmission&) = delete;
 
     // The emitter's thread is held (waited for at most a minute).
-    bool entered() { return m_entered.tryAcquire(1, kLimitMs); }
+    bool entered() { return m_entered.tryAcquire(1, kLimitMs) && m_enteredSeen.load(std::memory_order_acquire); }
     // Lets the emitter's thread go; whether it was still held (it had not given up waiting).
     bool open()
     {
+        m_openedSeen.store(true, std::memory_order_release);
         m_open.release();
         return m_held.load() && !m_timedOut.load();
     }
@@ -44,6 +49,8 @@ private:
     QMetaObject::Connection m_connection;
     std::atomic<bool> m_held{false};
     std::atomic<bool> m_timedOut{false};
+    std::atomic<bool> m_enteredSeen{false};
+    std::atomic<bool> m_openedSeen{false};
     QSemaphore m_entered;
     QSemaphore m_open;
 };

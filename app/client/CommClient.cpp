@@ -179,7 +179,8 @@ void CommClient::connectionPort(const QString& host, int port, int, bool bEncryp
     m_bTlsEstablished = false;
     m_bPeerVerificationFailed = false;
     m_sCertificateRefusal.clear();
-    m_iHandshakeWrites = 0;
+    m_iHandshakeFlights = 0;
+    m_bHandshakeFlightLeaving = false;
     m_bPlainFallbackRefused = false;
     if (bEncrypt) {
         // Without its certificate, key and CA a TLS connection is not made at all: neither one without a
@@ -241,9 +242,14 @@ bool CommClient::encryptSocket(QString& error)
             m_sCertificateRefusal = error.errorString();
     });
     // The client writes its hello, and then, until the handshake ends, only in answer to a flight of the controller
-    // that it has taken.
+    // that it has taken. A flight larger than the system takes at once leaves in several writes, as the controller
+    // reads it: it counts once, at its first write.
     connect(m_pSocket, &QSslSocket::encryptedBytesWritten, this, [this] {
-        if (!m_bTlsEstablished && ++m_iHandshakeWrites > 1)
+        if (m_bTlsEstablished || !m_pSocket)
+            return;
+        const bool flightGoesOn = m_bHandshakeFlightLeaving;
+        m_bHandshakeFlightLeaving = m_pSocket->encryptedBytesToWrite() > 0;
+        if (!flightGoesOn && ++m_iHandshakeFlights > 1)
             handshakeWentOn();
     });
     connect(m_pSocket, &QSslSocket::encrypted, this, [this] {

@@ -717,8 +717,10 @@ private:
     // Why the current TLS socket refused the controller's certificate (its first certificate error); empty if it did
     // not.
     QString m_sCertificateRefusal;
-    // The current TLS socket's writes before its handshake ended.
-    int m_iHandshakeWrites = 0;
+    // The current TLS socket's flights before its handshake ended, and whether the last one is still leaving (some
+    // of its bytes wait for the system to take them).
+    int m_iHandshakeFlights = 0;
+    bool m_bHandshakeFlightLeaving = false;
     bool m_bPlainFallbackRefused = false;
     // The device of the running receive loop; cleared when the connection ends, which stops the loop.
     QIODevice* m_pReceiving = nullptr;

@@ -495,8 +495,9 @@ public:
 
     // The connection ends for good when its thread ends (the program ends): no new connection follows on its
     // port, so the tool's sessions end without waiting out the tool's reset time. Without it they wait it out; set
-    // while they do, they end without the rest of it.
+    // while they do, they end without the rest of it. endsForGood tells whether it was told so.
     void setEndsForGood() { m_bEndsForGood.store(true); }
+    bool endsForGood() const { return m_bEndsForGood.load(); }
 
 protected:
     // The tool's parameters as a parameter read leaves them, for a connection whose thread does not run: owned

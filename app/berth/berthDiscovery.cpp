@@ -481,12 +481,14 @@ void berthDiscovery::cleanBerthConnections()
     for (const QString& port : m_mapBerthConnection.keys())
         removeBerthConnection(port);
     // Those removed before may still wait out the tool's reset time: told to end for good, they end without the
-    // rest of it; the threads end before their objects go.
+    // rest of it. Every one is told before the first is waited for, so that they end side by side and the end
+    // waits for the longest of them, not for their sum; the threads end before their objects go.
     m_mapPortAwaitingEnd.clear();
     const QList<CBerthConnection*> ending = m_mapEndingConnection.values();
     m_mapEndingConnection.clear();
-    for (CBerthConnection* pConnection : ending) {
+    for (CBerthConnection* pConnection : ending)
         pConnection->setEndsForGood();
+    for (CBerthConnection* pConnection : ending) {
         ThreadJoin::join(*pConnection);
         delete pConnection;
     }

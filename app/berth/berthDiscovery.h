@@ -70,7 +70,7 @@ public:
     void restartBerthConnection(const QString& portName);
     // Every connection removed for good (the program's end): none waits out the tool's reset time. Returns once
     // the threads of the connections removed before have ended too (told meanwhile, they end without the rest of
-    // it).
+    // it); all are told before the first is waited for, so the end lasts as long as the longest of their ends.
     void cleanBerthConnections();
     // The version gate over the application version of the connection's current tool parameters.
     bool checkTamselVersion(const QString& portName);

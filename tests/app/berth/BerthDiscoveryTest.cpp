@@ -1,6 +1,8 @@
 // The docking-station discovery: which serial ports it takes for stations, the version gate and family tables,
 // how state reports and new tool parameters change a port's entry, and, over the simulated station, the start
-// pass that links a tool and the scans that rebuild a station whose tool changed and drop one that is gone.
+// pass that links a tool and the scans that rebuild a station whose tool changed and drop one that is gone, a station
+// shown as gone when its connection's thread hangs or its line closes mid-read, and the program's end, which tells
+// every removed station that none follows before it waits for any.
 #include "BerthConnectionFixture.h"
 #include "LogCapture.h"
 #include "LogLevelScope.h"
@@ -9,8 +11,10 @@
 #include "berth/SerialPortInfo.h"
 #include "berth/berthDiscovery.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QList>
+#include <QMap>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStringList>
@@ -19,10 +23,15 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <future>
+#include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace BerthDiscoveryTest {
 namespace {
@@ -280,6 +289,24 @@ protected:
         return linked ? info.m_sToolSerialNumber : QString();
     }
 
+    // The station scanned and its tool A0062 linked: the port's connection; null when it does not link.
+    CBerthConnection* linkedConnection()
+    {
+        if (!pty.ready() || !station.ready() || !tool.ready())
+            return nullptr;
+        discovery.scanComPort();
+        return linkedSerial() == QStringLiteral("A0062") ? discovery.getBerthConnection(sPort) : nullptr;
+    }
+    // Whether the port comes to be shown as gone (its tool disconnected); info holds its entry as last seen.
+    bool shownGone(berthInfo& info)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                return discovery.getBerthInfo(info, sPort) && info.m_iDeviceState == Enum_DEVICE_STATE_TOOL_DISCONNECT;
+            },
+            berthtest::kBatteryToolWaitMs);
+    }
+
     const QString sTables = QDir::cleanPath(QString::fromStdString(berthtest::batteryToolTables()));
     berthtest::LauncherKeyStoreScope keyStore;
     berthtest::ResourceFolderScope resources{sTables.left(sTables.lastIndexOf(QLatin1Char('/')))};
@@ -474,6 +501,162 @@ TEST_F(BerthDiscoveryStationTest, AScanThatRemovesAStationLetsTheGuiThreadServeW
     EXPECT_EQ(told.list(),
               (QStringList{QStringLiteral("removed"), QStringLiteral("scan ended"), QStringLiteral("scan ended"),
                            QStringLiteral("old ended"), QStringLiteral("new started")}));
+}
+
+// The connection's own thread hangs once the tool is linked: it hands nothing more up and never answers the link's
+// asks for what has arrived. The link is given up at its bound all the same, and the station is shown as gone while
+// the thread still hangs.
+TEST_F(BerthDiscoveryStationTest, AStationWhoseConnectionThreadHangsIsShownGoneOnceItsLinkIsGivenUp)
+{
+    CBerthConnection* connection = linkedConnection();
+    ASSERT_NE(connection, nullptr);
+    CBerthSerialPortThread* serial = connection->getSerialPortThread();
+    ASSERT_NE(serial, nullptr);
+
+    // Shared with the hold, which may still be waking up when the test has ended.
+    struct Hold {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool held = false;
+        bool released = false;
+    };
+    const auto hold = std::make_shared<Hold>();
+    QMetaObject::invokeMethod(
+        serial,
+        [hold] {
+            std::unique_lock<std::mutex> lock(hold->mutex);
+            hold->held = true;
+            hold->changed.notify_all();
+            hold->changed.wait_for(lock, std::chrono::milliseconds(berthtest::kBatteryToolWaitMs),
+                                   [&] { return hold->released; });
+        },
+        Qt::QueuedConnection);
+    {
+        std::unique_lock<std::mutex> lock(hold->mutex);
+        ASSERT_TRUE(hold->changed.wait_for(lock, std::chrono::milliseconds(berthtest::kBatteryToolWaitMs),
+                                           [&] { return hold->held; }));
+    }
+    berthInfo info;
+    const bool gone = shownGone(info);
+    {
+        std::lock_guard<std::mutex> lock(hold->mutex);
+        hold->released = true;
+        hold->changed.notify_all();
+    }
+    EXPECT_TRUE(gone) << "the station is still shown as state " << info.m_iDeviceState;
+}
+
+// The station pulled out (its line closed) in the middle of a read of its tool: the read fails, and the station is
+// shown as gone, no connection of it left in progress.
+TEST_F(BerthDiscoveryStationTest, AStationUnpluggedDuringAReadIsShownGoneAndNoLongerInProgress)
+{
+    CBerthConnection* connection = linkedConnection();
+    ASSERT_NE(connection, nullptr);
+    // From the read on, the station answers nothing; once the read's request has come, it is pulled out.
+    const auto silent = std::make_shared<std::atomic<bool>>(false);
+    const auto asked = std::make_shared<std::atomic<bool>>(false);
+    station.withDevice(2, [silent, asked](SimulatedStationDevice& device) {
+        device.requestHook = [silent, asked](SimulatedStationDevice&, uint8_t, uint8_t, const std::vector<uint16_t>&,
+                                             SimulatedStationDevice::Answer& answer) {
+            if (!silent->load())
+                return false;
+            asked->store(true);
+            answer.kind = SimulatedStationDevice::Answer::none;
+            return true;
+        };
+    });
+    silent->store(true);
+    std::future<QString> read = std::async(std::launch::async, [connection] {
+        return connection->ReadToolParameter(static_cast<Enum_DeviceParameterId>(7));
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asked->load(); }, berthtest::kBatteryToolWaitMs));
+    station.disconnect();
+    pty.closePeer();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return read.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+                                berthtest::kBatteryToolWaitMs));
+    EXPECT_TRUE(read.get().isEmpty());
+    berthInfo info;
+    EXPECT_TRUE(shownGone(info)) << "the station is still shown as state " << info.m_iDeviceState;
+    EXPECT_FALSE(discovery.isConnectionInProgress());
+}
+
+// Stations removed just before the program ends still wait out the tool's reset time on their own threads (here far
+// beyond the bound of that wait). The end tells every one of them that no connection follows before it waits for the
+// first, so that they end side by side and the end lasts as long as the longest of them. Each connection's end is
+// held until every other one has been told, or has ended by itself (told or not).
+TEST_F(BerthDiscoveryStationTest, TheEndTellsEveryRemovedStationBeforeItWaitsForAny)
+{
+    berthtest::SerialPtyPair secondPty;
+    SimulatedBatteryTool secondTool{62, berthtest::batteryToolTables()};
+    SimulatedStation secondStation{secondPty.peerPath().toStdString()};
+    ASSERT_TRUE(pty.ready() && station.ready() && tool.ready());
+    ASSERT_TRUE(secondPty.ready() && secondStation.ready() && secondTool.ready());
+    secondTool.setSerialNumber("A0063");
+    secondTool.setStandaloneMode(true);
+    secondStation.addDevice(2, secondTool.device());
+    const QString sSecondPort = secondPty.stationPath();
+    SerialPortInfo secondPort = port("", true, SerialPortInfo::kStationVendorId, SerialPortInfo::kStationProductId);
+    secondPort.systemLocation = sSecondPort;
+    // Both stations' adapters unplugged: only the port that is no station's is left.
+    const QList<SerialPortInfo> unplugged = {present.first()};
+    present << secondPort;
+    berthLib_ImplementationPkg::BerthLibTimings::ScopedFast longReset{
+        10 * berthLib_ImplementationPkg::berthLib::connectionsEndWaitMs, 8};
+    discovery.scanComPort();
+    ASSERT_EQ(linkedSerial(), QStringLiteral("A0062"));
+    berthInfo info;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return discovery.getBerthInfo(info, sSecondPort) && info.m_iDeviceState == Enum_DEVICE_STATE_TOOL_CONNECT;
+        },
+        berthtest::kBatteryToolWaitMs));
+
+    const QList<CBerthConnection*> removed = {discovery.getBerthConnection(sPort),
+                                              discovery.getBerthConnection(sSecondPort)};
+    ASSERT_FALSE(removed.contains(nullptr));
+    // Under the mutex a connection not yet ended is alive (its end waits for the mutex): its flag may be read.
+    std::mutex mutex;
+    QMap<CBerthConnection*, bool> toldWhenEnded;
+    QMap<CBerthConnection*, bool> othersToldAtEnd;
+    QObject watching;
+    for (CBerthConnection* pConnection : removed) {
+        QObject::connect(
+            pConnection, &QThread::finished, &watching,
+            [&, pConnection] {
+                std::unique_lock<std::mutex> lock(mutex);
+                toldWhenEnded.insert(pConnection, pConnection->endsForGood());
+                const auto told = [&](CBerthConnection* other) {
+                    return toldWhenEnded.contains(other) ? toldWhenEnded.value(other) : other->endsForGood();
+                };
+                QDeadlineTimer bound(berthtest::kBatteryToolWaitMs);
+                bool settled = false;
+                while (!settled && !bound.hasExpired()) {
+                    settled = true;
+                    for (CBerthConnection* other : removed)
+                        settled = settled && (other == pConnection || toldWhenEnded.contains(other) || told(other));
+                    if (!settled) {
+                        lock.unlock();
+                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                        lock.lock();
+                    }
+                }
+                bool all = true;
+                for (CBerthConnection* other : removed)
+                    all = all && (other == pConnection || told(other));
+                othersToldAtEnd.insert(pConnection, all);
+            },
+            Qt::DirectConnection);
+    }
+    // Both unplugged: the scan removes them, and their threads wait out the reset time; then the program ends.
+    present = unplugged;
+    discovery.scanComPort();
+    EXPECT_EQ(discovery.getBerthConnection(sPort), nullptr);
+    EXPECT_EQ(discovery.getBerthConnection(sSecondPort), nullptr);
+    discovery.cleanBerthConnections();
+    std::lock_guard<std::mutex> lock(mutex);
+    ASSERT_EQ(othersToldAtEnd.size(), 2);
+    for (bool told : othersToldAtEnd.values())
+        EXPECT_TRUE(told) << "a removed station was waited for while another was not yet told that none follows";
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "utils/ThreadJoin.h"
 #include "widgets/AppContext.h"
 #include "widgets/BoxPlace.h"
+#include "widgets/HeldEditRetry.h"
 #include "widgets/LoadingWheel.h"
 #include "widgets/UserAsker.h"
 
@@ -109,6 +110,9 @@ struct ConfWindow::ZipFileCheck {
     int results = 0;
     // The exported controller, and whether the results file stores it.
     ControllerInfo record;
+    // Whether that could not be looked up, and whether because another program held the results file.
+    bool lookUpFailed = false;
+    bool lookUpHeld = false;
 };
 
 void ConfWindow::onEditKelvo3ZipFile()
@@ -168,7 +172,11 @@ void ConfWindow::startZipFileCheck(const QString& path)
             return;
         // The thread's connection opened first: its own reads of the file wait as told too.
         HeldFileWait::watchOpening(held, [] { Datas::getInstance()->getDataBase(); });
-        check->record = manager->getControllerInfo(&held);
+        HeldFileWait::Watch lookUp = held;
+        lookUp.gaveUp = [check](const QString&) { check->lookUpHeld = true; };
+        check->record = manager->getControllerInfo(&lookUp, &check->lookUpFailed);
+        check->lookUpHeld = check->lookUpFailed
+                            && (check->lookUpHeld || HeldFileWait::isHeld(Datas::getInstance()->threadOpeningError()));
     });
     m_pZipCheck = worker;
     m_sZipChecking = path;
@@ -236,9 +244,15 @@ void ConfWindow::showZipFileCheck(const ZipFileCheck& check)
     if (check.identity) {
         if (!check.mismatch) {
             f->lEdtController->setText(m_importRecord.m_controllerName);
+            // A look-up that failed tells nothing of whether the results file stores the controller: neither
+            // verdict is shown, and the read given up is told (the import looks it up again when it starts).
             const bool exists = m_importRecord.m_retrieveConfiguration.bUpdate;
-            f->lblControllerWarning->setVisible(exists);
-            f->lblControllerNoIP->setVisible(!exists);
+            f->lblControllerWarning->setVisible(!check.lookUpFailed && exists);
+            f->lblControllerNoIP->setVisible(!check.lookUpFailed && !exists);
+            if (check.lookUpFailed)
+                UserAsker::criticalLater(
+                    this, HeldEditRetry::text(HeldEditRetry::kRead.title),
+                    HeldEditRetry::text(check.lookUpHeld ? HeldEditRetry::kRead.held : HeldEditRetry::kRead.failed));
         }
         if (!check.loaded)
             f->chBxForceLoading->show();

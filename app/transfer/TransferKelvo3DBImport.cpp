@@ -170,8 +170,8 @@ void TransferKelvo3DBImport::processRequest(RequestObject* request)
 
 void TransferKelvo3DBImport::connectController()
 {
-    // The configuration window's look-up waits for nobody: one refused for a file another program holds would
-    // have the stored controller stored again as a new one.
+    // The configuration window's look-up may have been given up for a file another program held: taken as it was,
+    // it would have the stored controller stored again as a new one.
     if (!readWhetherStored())
         return;
     ControllerInfo& controller = m_controllerToRetrieve.first();

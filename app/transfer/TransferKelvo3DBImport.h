@@ -62,9 +62,11 @@ public:
     void releaseDatabases();
     // The exported controller, described once per load; a default one when nothing is loaded. The look-up of the
     // stored controller waits for a results file that another program holds as held tells (HeldFileWait); without
-    // it, one try (a busy time-out at most).
-    ControllerInfo getControllerInfo(const HeldFileWait::Watch* held = nullptr);
-    void createControllerInfo(const HeldFileWait::Watch* held);
+    // it, one try (a busy time-out at most). A look-up that failed leaves the controller described as not stored:
+    // lookUpFailed, when given, tells so (false when no look-up ran, the description kept from an earlier call).
+    ControllerInfo getControllerInfo(const HeldFileWait::Watch* held = nullptr, bool* lookUpFailed = nullptr);
+    // False when the look-up of the stored controller failed.
+    bool createControllerInfo(const HeldFileWait::Watch* held);
     // Looks for a stored controller with this MAC address and serial number, waiting for a held file as
     // getControllerInfo() tells; false when the query failed.
     using Transfer::doesCurrentControllerAlreadyExist;

@@ -111,18 +111,19 @@ void TransferKelvo3DBImport::releaseDatabases()
     m_archive.removeFolder();
 }
 
-ControllerInfo TransferKelvo3DBImport::getControllerInfo(const HeldFileWait::Watch* held)
+ControllerInfo TransferKelvo3DBImport::getControllerInfo(const HeldFileWait::Watch* held, bool* lookUpFailed)
 {
-    if (m_controllerToRetrieve.isEmpty())
-        createControllerInfo(held);
+    const bool lookedUp = !m_controllerToRetrieve.isEmpty() || createControllerInfo(held);
+    if (lookUpFailed)
+        *lookUpFailed = !lookedUp;
     return m_controllerToRetrieve.isEmpty() ? ControllerInfo() : m_controllerToRetrieve.first();
 }
 
-void TransferKelvo3DBImport::createControllerInfo(const HeldFileWait::Watch* held)
+bool TransferKelvo3DBImport::createControllerInfo(const HeldFileWait::Watch* held)
 {
     if (!m_paramDatabase || !m_resultDatabase) {
         APP_CRITICAL(kTransferKelvo3DBImportLoadingUnit, QStringLiteral("Kelvo3 dabase NULL"));
-        return;
+        return true;
     }
     ControllerInfo info;
     info.m_address = kNoAddress;
@@ -132,9 +133,10 @@ void TransferKelvo3DBImport::createControllerInfo(const HeldFileWait::Watch* hel
     info.setMacAddress(m_paramDatabase->getMacAddress());
     info.m_serialNumber = m_paramDatabase->getSerialNumber();
     info.m_softwareVersion = m_paramDatabase->getControllerVersion();
-    doesCurrentControllerAlreadyExist(info.m_macAddress, info.m_serialNumber, info.m_address,
-                                      info.m_retrieveConfiguration.bUpdate, info.m_iId, held);
+    const bool lookedUp = doesCurrentControllerAlreadyExist(info.m_macAddress, info.m_serialNumber, info.m_address,
+                                                            info.m_retrieveConfiguration.bUpdate, info.m_iId, held);
     m_controllerToRetrieve.append(info);
+    return lookedUp;
 }
 
 bool TransferKelvo3DBImport::doesCurrentControllerAlreadyExist(const QString& mac, const QString& serial, QString& ip,

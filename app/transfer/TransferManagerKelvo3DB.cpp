@@ -145,9 +145,9 @@ void TransferManagerKelvo3DB::releaseDatabases()
         importTransfer()->releaseDatabases();
 }
 
-ControllerInfo TransferManagerKelvo3DB::getControllerInfo(const HeldFileWait::Watch* held)
+ControllerInfo TransferManagerKelvo3DB::getControllerInfo(const HeldFileWait::Watch* held, bool* lookUpFailed)
 {
-    return importTransfer()->getControllerInfo(held);
+    return importTransfer()->getControllerInfo(held, lookUpFailed);
 }
 
 #include "moc_TransferManagerKelvo3DB.cpp"

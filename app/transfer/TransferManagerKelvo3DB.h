@@ -43,7 +43,7 @@ public:
     bool loadControllerInfos();
     bool isSameController();
     void releaseDatabases();
-    ControllerInfo getControllerInfo(const HeldFileWait::Watch* held = nullptr);
+    ControllerInfo getControllerInfo(const HeldFileWait::Watch* held = nullptr, bool* lookUpFailed = nullptr);
     // The thread that checks a file through these calls (the configuration window's check): the manager's end
     // stops it (its interruption, which its waits for a pipe and for a held results file hear) and waits for it,
     // told in the log, so that the check never reads on through a manager that has gone (a quit while it runs).

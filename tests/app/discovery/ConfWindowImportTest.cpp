@@ -3,6 +3,7 @@
 #include "../transfer/ExportFixture.h"
 #include "EventWait.h"
 #include "ExclusiveLock.h"
+#include "HeldWriteTransaction.h"
 #include "RecordingAsker.h"
 #include "TransferSingletons.h"
 
@@ -16,6 +17,7 @@
 #include "settings/Settings.h"
 #include "transfer/TransferManagerKelvo3DB.h"
 #include "widgets/AppContext.h"
+#include "widgets/HeldEditRetry.h"
 #include "widgets/LoadingWheel.h"
 
 #include <QApplication>
@@ -234,6 +236,36 @@ TEST_F(ConfWindowImportTest, TheLookUpOfTheStoredControllerWaitsForAHeldResultsF
     EXPECT_EQ(verdicts(), QStringList({"lblControllerWarning"}));
     EXPECT_EQ(f->lEdtController->text(), QStringLiteral("Press 7"));
     EXPECT_TRUE(f->pBtnOK->isEnabled());
+    window->onCancel();
+}
+
+// The same look-up while another program holds the results file past the wait's bound: given up, it tells nothing of
+// whether the file stores the controller. Neither the known controller's warning nor the new one's notice is shown,
+// and the read given up is told in a box over the window.
+TEST_F(ConfWindowImportTest, ALookUpGivenUpForAHeldResultsFileShowsNoVerdictOnTheControllerAndIsTold)
+{
+    sql({"INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_name, ctrl_serial, ctrl_MAC, ctrl_type) "
+         "VALUES (70, 'Press 7', 'SN-7', 'AA:BB:CC:DD:EE:07', 6)"});
+    const QString zip = pack("SN-7", "SN-7");
+    // The check's connection waits a short busy time-out: its look-up is given up soon.
+    const apptest::BusyTimeoutScope shortWait(500);
+    RecordingAsker asker;
+    AppContext::setUserAsker(&asker);
+    window->loadKelvo3DB({});
+    shelltest::ExclusiveLock held(defaultPath());
+    ASSERT_TRUE(held.held()) << held.said();
+    f->lEdtDirectoryDB->setText(zip);
+    window->onEditKelvo3ZipFile();
+    ASSERT_TRUE(checked());
+    EventWait::until([&] { return !asker.criticals.isEmpty(); }, 60000);
+    AppContext::setUserAsker(nullptr);
+    ASSERT_TRUE(held.release());
+    EXPECT_EQ(verdicts(), QStringList());
+    EXPECT_EQ(asker.criticals, QStringList({HeldEditRetry::text(HeldEditRetry::kRead.title) + QStringLiteral(": ")
+                                            + HeldEditRetry::text(HeldEditRetry::kRead.held)}));
+    ASSERT_EQ(asker.boxParents.size(), 1);
+    EXPECT_EQ(asker.boxParents.at(0), window.get());
+    EXPECT_EQ(f->lEdtController->text(), QStringLiteral("Press 7"));
     window->onCancel();
 }
 

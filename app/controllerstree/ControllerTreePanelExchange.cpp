@@ -16,7 +16,10 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QPointer>
 #include <QThread>
+
+#include <memory>
 
 namespace {
 
@@ -33,6 +36,13 @@ QStringList overwriteAnswers()
             QCoreApplication::translate("QPlatformTheme", "N&o to All"),
             QCoreApplication::translate("QPlatformTheme", "Cancel")};
 }
+
+// How a job ended, as it told it.
+struct ExchangeEnd {
+    bool told = false;
+    Enum_data_import_overwrite_status status = OVERWRITE_ASK;
+    bool success = false;
+};
 
 // The controller's name as a part of a proposed file name: no folder separators.
 QString fileNamePart(QString name)
@@ -112,10 +122,16 @@ void ControllerTreePanel::doTransfert(enum_transferMode mode)
     const auto takeFailure = [this, job] { m_sExchangeFailure = job->failureReason(); };
     connect(job, &OptnDbImportExport::controllerExportTerminated, this, takeFailure);
     connect(job, &OptnDbImportExport::controllerImportTerminated, this, takeFailure);
-    connect(job, &OptnDbImportExport::controllerExportTerminated, this,
-            &ControllerTreePanel::onControllerExportTerminated);
-    connect(job, &OptnDbImportExport::controllerImportTerminated, this,
-            &ControllerTreePanel::onControllerImportTerminated);
+    // The end the job told, kept until its box has gone: the box that tells it takes the progress's place, never
+    // stands beside a progress that still shows the job going.
+    const auto end = std::make_shared<ExchangeEnd>();
+    const auto keepEnd = [end](Enum_data_import_overwrite_status status, bool success) {
+        end->told = true;
+        end->status = status;
+        end->success = success;
+    };
+    connect(job, &OptnDbImportExport::controllerExportTerminated, this, keepEnd);
+    connect(job, &OptnDbImportExport::controllerImportTerminated, this, keepEnd);
     connect(job, &OptnDbImportExport::sg_overwriteRequest, this, &ControllerTreePanel::onOverwriteRequest);
     // The job waits for the answer on a condition variable, without running its event loop: the answer is a
     // direct call (the slot is thread-safe), a queued one would never arrive.
@@ -146,6 +162,19 @@ void ControllerTreePanel::doTransfert(enum_transferMode mode)
     // stop request) never meet its deletion on the worker thread.
     connect(thread, &QThread::finished, thread, [job] { delete job; });
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    // The job's box goes and its end is told in one step, once the thread has ended.
+    const QPointer<ControllersDbLoadingWheelImportExport> shown(wheel);
+    connect(thread, &QThread::finished, this, [this, end, mode, shown] {
+        if (shown)
+            shown->ondestroy();
+        if (!end->told)
+            return;
+        if (mode == TRANSFER_EXPORT)
+            onControllerExportTerminated(end->status, end->success);
+        else
+            onControllerImportTerminated(end->status, end->success);
+    });
+    // The box goes with the thread's end also when the panel has gone before.
     connect(thread, &QThread::finished, wheel, &ControllersDbLoadingWheelImportExport::ondestroy);
     // A quit while the job runs waits for it before the database closes (a question still open is then taken
     // as Cancel).

@@ -198,6 +198,10 @@ void MetaTransferManager::onEthernetRetrieveFinished()
 void MetaTransferManager::endRun()
 {
     LoaderWindow::getInstance()->hide();
+    // The wait dialog of a run that no device answered goes before the end is told: the summary takes its place,
+    // never stands beside a dialog that still shows the run connecting.
+    if (m_pWheel)
+        m_pWheel->ondestroy();
     emit sg_retrieveFinished();
 }
 

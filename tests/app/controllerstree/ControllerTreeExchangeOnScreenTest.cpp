@@ -126,8 +126,8 @@ TEST_F(ExchangeOnScreenChild, AFailedExportClosedBeforeItsEndIsToldAsTheFailureO
             << "the reason is taken as markup";
         EXPECT_TRUE(box->screen()->availableGeometry().contains(box->frameGeometry())) << "the box leaves the screen";
         EXPECT_EQ(box->parentWidget(), &panel);
-        // The job's box goes while the failure is told.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !wheel; }, 5000)) << "the job's box stays up after its end";
+        // The job's box has gone before the failure is told.
+        EXPECT_TRUE(wheel.isNull()) << "the box stands beside the job's box";
         const QVector<uint32_t> stacking = probe.stackingOrder();
         EXPECT_GT(stacking.indexOf(static_cast<uint32_t>(box->winId())),
                   stacking.indexOf(static_cast<uint32_t>(panel.winId())))

@@ -17,6 +17,7 @@
 #include "widgets/ControllersDbLoadingWheelImportExport.h"
 #include "widgets/ExportSaveFile.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -27,6 +28,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <atomic>
 #include <optional>
 
@@ -39,6 +41,31 @@ QString panelText(const char* key)
 {
     return QCoreApplication::translate("ControllerTreePanel", key);
 }
+
+// Notes, at each box that tells a job's end, whether a job's progress box was still there beside it.
+class ProgressNotingAsker : public RecordingAsker {
+public:
+    void critical(QWidget* parent, const QString& title, const QString& text) override
+    {
+        noteProgress();
+        RecordingAsker::critical(parent, title, text);
+    }
+    bool acknowledge(QWidget* parent, const QString& title, const QString& text) override
+    {
+        noteProgress();
+        return RecordingAsker::acknowledge(parent, title, text);
+    }
+    QList<bool> progressBeside;
+
+private:
+    void noteProgress()
+    {
+        const QWidgetList widgets = QApplication::allWidgets();
+        progressBeside << std::any_of(widgets.begin(), widgets.end(), [](QWidget* widget) {
+            return qobject_cast<ControllersDbLoadingWheelImportExport*>(widget) != nullptr;
+        });
+    }
+};
 
 class PanelExchange : public MadeDatabase {
 protected:
@@ -75,7 +102,7 @@ protected:
         return m_panel->findChildren<ControllersDbLoadingWheelImportExport*>();
     }
     // Runs the slot with the file answered in the dialog and waits for the job's end: its progress dialog gone
-    // (the panel is told the end before the dialog goes).
+    // (the panel is told the end as the dialog goes).
     void run(void (ControllerTreePanel::*slot)(), const QString& chosen)
     {
         m_asker.files = {chosen};
@@ -156,7 +183,7 @@ protected:
         EXPECT_EQ(select(file(), QStringLiteral("SELECT COUNT(*) FROM Result_table")), results);
     }
 
-    RecordingAsker m_asker;
+    ProgressNotingAsker m_asker;
     apptest::FakeTreePanelDialogs m_dialogs;
     std::unique_ptr<ControllerTreePanel> m_panel;
 };
@@ -277,6 +304,7 @@ TEST_F(PanelExchange, AnImportStoppedByEscapeImportsNothingAndSaysSo)
     EXPECT_TRUE(holder.end(QStringLiteral("ROLLBACK"))) << holder.said();
     EXPECT_EQ(m_asker.acknowledged, QStringList{panelText("DCT_MOT_SYSTEM_IMPORT") + QStringLiteral(": ")
                                                 + panelText("DCT_MOT_IMPORT_STOPPED")});
+    EXPECT_EQ(m_asker.progressBeside, QList<bool>{false});
     EXPECT_TRUE(m_asker.criticals.isEmpty()) << m_asker.criticals.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(rebuilds.count(), 0);
     EXPECT_EQ(select(file(), QStringLiteral("SELECT COUNT(*) FROM Result_table")), before);
@@ -487,6 +515,7 @@ TEST_F(PanelExchange, AFailedJobIsToldAndTheTreeKept)
             QSignalSpy rebuilds(m_panel.get(), &ControllerTreePanel::startLoadingWheel);
             m_asker.criticals.clear();
             m_asker.acknowledged.clear();
+            m_asker.progressBeside.clear();
             if (closedAtTheEnd) {
                 m_asker.files = {c.chosen};
                 (m_panel.get()->*c.slot)();
@@ -504,6 +533,8 @@ TEST_F(PanelExchange, AFailedJobIsToldAndTheTreeKept)
             EXPECT_TRUE(m_asker.criticals.first().startsWith(told + c.reason))
                 << m_asker.criticals.first().toStdString();
             EXPECT_TRUE(m_asker.acknowledged.isEmpty()) << m_asker.acknowledged.join(QLatin1Char('\n')).toStdString();
+            // The box takes the progress's place: never beside a progress that still shows the job going.
+            EXPECT_EQ(m_asker.progressBeside, QList<bool>{false});
             EXPECT_EQ(rebuilds.count(), 0);
             EXPECT_EQ(m_panel->getCurrentIndex(), current);
         }

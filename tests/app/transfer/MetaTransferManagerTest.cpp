@@ -13,9 +13,11 @@
 #include "settings/Settings.h"
 #include "widgets/LoadingWheel.h"
 
+#include <QEvent>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -90,6 +92,25 @@ ControllerInfo press(int n, int source = STORAGE_SOURCE_ETHERNET)
     info.m_tighteningUnits << ControllerInfo::TighteningUnit(1, QStringLiteral("Unit 1"));
     return info;
 }
+
+// Notes, each time the summary shows, what look() tells then.
+class SummaryShowing : public QObject {
+public:
+    SummaryShowing(QWidget& summary, std::function<bool()> look) : m_look(std::move(look))
+    {
+        summary.installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            noted << m_look();
+        return false;
+    }
+    QList<bool> noted;
+
+private:
+    std::function<bool()> m_look;
+};
 
 class MetaTransferManagerTest : public DatasFixture {
 protected:
@@ -192,9 +213,13 @@ TEST_F(MetaTransferManagerTest, OneSourceAloneRunsAlone)
             m_meta->addController(tool(QStringLiteral("S1")));
         if (c.ethernet)
             m_meta->addController(press(1));
+        // Whether the wait dialog still stood as the summary showed (a run that no device answered ends with it).
+        SummaryShowing summary(*LoadInfoDialog::getInstance(), [this] { return m_meta->loadingWheel() != nullptr; });
         EXPECT_EQ(runToEnd(), 1);
         EXPECT_EQ(m_events.events(), c.events);
         EXPECT_EQ(m_meta->loadingWheel(), nullptr);
+        // The summary takes the wait dialog's place, never stands beside it.
+        EXPECT_EQ(summary.noted, QList<bool>{false});
     }
 }
 

@@ -12,7 +12,6 @@
 
 #ifndef Q_OS_WIN
 #include <sys/stat.h>
-#include <unistd.h>
 #endif
 
 namespace {
@@ -22,23 +21,6 @@ const char* const kOpenDatabaseFilesCompanions[] = {"-journal", "-wal", "-shm"};
 
 // The links followed at most, as a writer of the path follows them.
 constexpr int kOpenDatabaseFilesLinkDepth = 128;
-
-// The text of a link as it was written (relative to the link's folder, or absolute), uncleaned: a ".." in it is the
-// system's to resolve past the links before it. Empty for no link.
-QString openDatabaseFilesLinkText(const QString& link)
-{
-#ifdef Q_OS_WIN
-    return QFileInfo(link).symLinkTarget();
-#else
-    QByteArray text(4096, '\0');
-    const ssize_t length = ::readlink(QFile::encodeName(link).constData(), text.data(),
-                                      static_cast<size_t>(text.size()));
-    if (length <= 0 || length >= text.size())
-        return QString();
-    text.truncate(static_cast<int>(length));
-    return QFile::decodeName(text);
-#endif
-}
 
 // The path with its links resolved as the system resolves them: the file's own when it exists, otherwise its
 // folder's (a journal that is not there yet, also named by a link that leads to it), otherwise the cleaned absolute
@@ -56,10 +38,10 @@ QString openDatabaseFilesResolved(const QString& path)
         const QString there = folder + (folder.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/"))
                               + current.mid(current.lastIndexOf(QLatin1Char('/')) + 1);
         // A link to a file that is not there yet leads a writer to its target: it is that name.
-        const QString target = QFileInfo(there).isSymLink() ? openDatabaseFilesLinkText(there) : QString();
+        const QString target = QFileInfo(there).isSymLink() ? UncleanedPath::linkTarget(there) : QString();
         if (target.isEmpty())
             return there;
-        current = QDir::isAbsolutePath(target) ? target : folder + QLatin1Char('/') + target;
+        current = target;
     }
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }

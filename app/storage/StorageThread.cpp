@@ -21,7 +21,6 @@
 #include <QDataStream>
 #include <QDir>
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -440,7 +439,9 @@ void StorageThread::commitTransaction()
 QString StorageThread::resultsFolder() const
 {
     QSqlDatabase* db = database();
-    return db ? QDir::toNativeSeparators(QFileInfo(db->databaseName()).absolutePath()) : QString();
+    // Where the system puts the file: a ".." after a link to a folder in its name leads above the link's target,
+    // not to the folder that a cleaned name shows.
+    return db ? QDir::toNativeSeparators(UncleanedPath::folder(db->databaseName())) : QString();
 }
 
 bool StorageThread::checkDiskRoom()

@@ -1,7 +1,7 @@
 // UncleanedPath: a path made absolute and split as the system reads it, its text never cleaned. "link/.." is the
 // folder above the link's target, where the system (and SQLite's opening) resolves it, not the link's own folder, which
 // a cleaned path names: a file placed beside another one by a cleaned name may land in another folder than that file.
-// Thread-safe: pure functions (absolute() reads the current folder).
+// Thread-safe: pure functions (absolute() reads the current folder, the links' texts are read from the disk).
 #pragma once
 
 #include <QString>
@@ -14,4 +14,7 @@ public:
     static QString folder(const QString& path);
     // The name prefix + path's last name + suffix in that folder, where the system puts it beside path.
     static QString beside(const QString& path, const QString& prefix, const QString& suffix);
+    // Where the symbolic link at link leads, as the system follows it: its text, after the link's folder when it is
+    // relative, uncleaned. Empty for no link.
+    static QString linkTarget(const QString& link);
 };

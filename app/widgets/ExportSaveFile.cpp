@@ -4,6 +4,7 @@
 #include "utils/AppLog.h"
 #include "utils/FileRename.h"
 #include "utils/LockedTemporaryFile.h"
+#include "utils/UncleanedPath.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -32,7 +33,7 @@ void syncFolderOf(const QString& path)
 #ifdef Q_OS_WIN
     Q_UNUSED(path)
 #else
-    const QString folder = QFileInfo(path).absolutePath();
+    const QString folder = UncleanedPath::folder(path);
     const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0 || ::fsync(descriptor) != 0)
         APP_WARNING(kExportSaveFileUnit, QStringLiteral("cannot sync the folder %1 after putting %2 in place: %3")
@@ -69,16 +70,23 @@ bool ExportSaveFile::open(OpenMode mode)
         setErrorString(QStringLiteral("an export is only written from its start"));
         return false;
     }
-    // Through a symbolic link, the file it leads to is written (and replaced), beside it.
-    QFileInfo target(m_target);
-    for (int depth = 0; depth < kExportSaveFileLinkDepth && target.isSymLink(); ++depth)
-        target.setFile(target.symLinkTarget());
-    m_final = target.isSymLink() ? m_target : target.filePath();
+    // Through a symbolic link, the file it leads to is written (and replaced), beside it: followed as the system
+    // follows it, its text never cleaned (a ".." in it, or in the chosen name, after a link to a folder leads above
+    // that link's target).
+    QString followed = m_target;
+    for (int depth = 0; depth < kExportSaveFileLinkDepth; ++depth) {
+        const QString next = UncleanedPath::linkTarget(followed);
+        if (next.isEmpty())
+            break;
+        followed = next;
+    }
+    const QFileInfo target(followed);
+    m_final = target.isSymLink() ? m_target : followed;
     if (target.isDir() || (target.exists() && !target.isWritable())) {
         setErrorString(QStringLiteral("the existing file %1 cannot be written").arg(m_target));
         return false;
     }
-    LockedTemporaryFile::sweep(target.absolutePath());
+    LockedTemporaryFile::sweep(UncleanedPath::folder(m_final));
     m_writeError = NoError;
     m_writeErrorString.clear();
     m_cancelled = false;

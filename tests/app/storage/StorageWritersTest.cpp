@@ -10,6 +10,8 @@
 #include "transferbase/TransferContext.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -387,6 +389,36 @@ TEST_F(StorageWriters, AFileThatCannotBeWrittenStopsTheStorageAndCountsNothing)
     m_thread.submitTighteningResults(true);
     EXPECT_EQ(rows(QStringLiteral("Result_table")), 0);
     EXPECT_EQ(rows(QStringLiteral("Tools_table")), 0);
+}
+
+// A results file named through a link to a folder and "..", which the system resolves above the link's target: the
+// stop of a storage that cannot write it tells the folder where the file lies, not the link's own folder that a
+// cleaned name shows (where making room would not help).
+TEST_F(StorageWriters, AStopTellsTheFolderOfAFileNamedThroughALinkAndDotDot)
+{
+    const QString real = m_folder.file(QStringLiteral("real"));
+    ASSERT_TRUE(QDir().mkpath(real + QStringLiteral("/inner")));
+    ASSERT_TRUE(QDir().mkpath(m_folder.file(QStringLiteral("d"))));
+    ASSERT_TRUE(QFile::link(real + QStringLiteral("/inner"), m_folder.file(QStringLiteral("d/linkdir"))));
+    apptest::copyTemplate(real + QStringLiteral("/results.db"));
+    m_thread.releaseModels();
+    Datas::deleteInstance();
+    Datas* datas = Datas::getInstance(m_folder.file(QStringLiteral("d/linkdir/../results.db")));
+    ASSERT_TRUE(datas->loadDataBase());
+    ASSERT_TRUE(datas->connectDataBase());
+    ASSERT_TRUE(datas->initialize());
+    ASSERT_TRUE(m_thread.initModels());
+    QSqlQuery pragma(*datas->getDataBase());
+    ASSERT_TRUE(pragma.exec(QStringLiteral("PRAGMA query_only = ON")));
+    store(tighteningResult(1, guidHex(1, 0, 0, 3), {1}));
+    m_thread.submitTighteningResults(true);
+    ASSERT_TRUE(pragma.exec(QStringLiteral("PRAGMA query_only = OFF")));
+    const QString cause = m_thread.stopCause();
+    const QString start = QStringLiteral("the results file in ");
+    ASSERT_TRUE(cause.startsWith(start)) << cause.toStdString();
+    const QString told = cause.mid(start.size()).section(QStringLiteral(" could not be written"), 0, 0);
+    EXPECT_EQ(QFileInfo(told).canonicalFilePath(), QFileInfo(real).canonicalFilePath()) << cause.toStdString();
+    EXPECT_EQ(rows(QStringLiteral("Result_table")), 0);
 }
 
 // A result handed again (a controller that overwrote results while they were read answers some twice; a run

@@ -198,6 +198,61 @@ TEST_F(ExportSaveFileTest, AnOldDatabaseOpenOnAConnectionOfItsOwnIsNoExportUntil
     expectFree(old);
 }
 
+// A name that leads through links as the system follows them: a ".." after a link to a folder, in the chosen name
+// or in a link's own text, leads above that link's target. The export replaces the file the name leads to there,
+// the links stay links, and nothing is made in the folder that a cleaned name shows.
+TEST(ExportSaveFileNames, AnExportThroughLinksAndDotDotReplacesTheFileTheSystemLeadsTo)
+{
+    widgetstest::ensureWidgetsApplication();
+    const apptest::DataFolder data;
+    const QString real = data.file(QStringLiteral("real"));
+    ASSERT_TRUE(QDir().mkpath(real + QStringLiteral("/inner")));
+    ASSERT_TRUE(QDir().mkpath(data.file(QStringLiteral("d"))));
+    const auto link = [](const QString& text, const QString& at) {
+        return ::symlink(QFile::encodeName(text).constData(), QFile::encodeName(at).constData()) == 0;
+    };
+    ASSERT_TRUE(link(real + QStringLiteral("/inner"), data.file(QStringLiteral("d/linkdir"))));
+    const QString target = real + QStringLiteral("/target.csv");
+    {
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old\n");
+    }
+    ASSERT_TRUE(link(QStringLiteral("target.csv"), real + QStringLiteral("/named.csv")));
+    ASSERT_TRUE(link(QStringLiteral("../target.csv"), real + QStringLiteral("/inner/up.csv")));
+    ASSERT_TRUE(
+        link(data.file(QStringLiteral("d/linkdir/../target.csv")), data.file(QStringLiteral("d/absolute.csv"))));
+    const struct {
+        const char* name;
+        const char* chosen;
+    } cases[] = {
+        {"the chosen name", "d/linkdir/../target.csv"},
+        {"a link named through the linked folder", "d/linkdir/../named.csv"},
+        {"a link whose text climbs out of the linked folder", "d/linkdir/up.csv"},
+        {"a link whose absolute text climbs out of it", "d/absolute.csv"},
+    };
+    // What a folder holds, its hidden names too.
+    const auto entries = [](const QString& folder) {
+        return QDir(folder)
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+            .join(QLatin1Char(' '))
+            .toStdString();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExportSaveFile exported(data.file(QString::fromLatin1(c.chosen)));
+        ASSERT_TRUE(exported.open(QIODevice::WriteOnly)) << exported.errorString().toStdString();
+        exported.write(c.name);
+        ASSERT_TRUE(exported.commit()) << exported.errorString().toStdString();
+        QFile written(target);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_EQ(written.readAll().toStdString(), c.name);
+        EXPECT_EQ(entries(data.file(QStringLiteral("d"))), "absolute.csv linkdir");
+        EXPECT_EQ(entries(real), "inner named.csv target.csv");
+        EXPECT_EQ(entries(real + QStringLiteral("/inner")), "up.csv");
+    }
+}
+
 } // namespace
 
 } // namespace exportsavefiletest

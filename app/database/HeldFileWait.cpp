@@ -117,8 +117,11 @@ bool HeldFileWait::run(QSqlDatabase& db, const std::function<bool()>& attempt,
     if (passed)
         return true;
     const QSqlError refusal = lastError();
-    if (!isHeld(refusal))
+    if (!isHeld(refusal)) {
+        if (watch.failed)
+            watch.failed();
         return false;
+    }
     const QString file = watch.file.isEmpty() ? db.databaseName() : watch.file;
     if (watch.stopped && watch.stopped()) {
         quiet.reset();
@@ -197,6 +200,9 @@ bool HeldFileWait::run(QSqlDatabase& db, const std::function<bool()>& attempt,
         APP_CRITICAL(kHeldFileWaitUnit,
                      QStringLiteral("SQL Error ") + lastError().text()
                          + QStringLiteral(", wait for %1 given up after %2 ms").arg(file).arg(waitedMs));
+    // Failed by itself (not ended by a stop): noted by the caller before the wait's end is told.
+    if (!passed && (!held || outlasted || atOnce >= kAtOnceTries) && watch.failed)
+        watch.failed();
     if (watch.told)
         watch.told(false);
     return passed;

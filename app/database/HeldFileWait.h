@@ -55,6 +55,11 @@ public:
         // When given, called with the file when the wait is given up past mostBusyTimeouts (ahead of told(false)):
         // the caller names the held file in what it tells of its failure.
         std::function<void(const QString& file)> gaveUp = {};
+        // When given, called when the attempt failed by itself: an error that is not a lock, tries refused at once
+        // kAtOnceTries times in a row, or a wait given up past mostBusyTimeouts (after gaveUp()); not when stopped()
+        // ended the wait. It comes ahead of told(false): the caller notes the failure before the wait's end is told,
+        // so that a stop asked as that end is told comes after the failure.
+        std::function<void()> failed = {};
     };
 
     // The busy time-out of a first try that is told within about a second, and the pause between two tries of an

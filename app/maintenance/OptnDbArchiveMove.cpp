@@ -331,13 +331,14 @@ bool removeInSlices(QSqlDatabase& db, OptnDbArchiveSlices& slices, const std::fu
     int removed = 0;
     stopped = false;
     const auto stop = [&heldFile] { return heldFile.stopped && heldFile.stopped(); };
-    // A wait given up came before any stop that comes while its end is told: the finishing failed, not stopped.
-    bool gaveUp = false;
+    // A deletion that failed by itself (its wait given up, past its bound or after tries refused at once, included)
+    // came before any stop that comes while its wait's end is told: the finishing failed, not stopped.
+    bool failed = false;
     HeldFileWait::Watch watch = heldFile;
-    watch.gaveUp = [&gaveUp, &heldFile](const QString& file) {
-        gaveUp = true;
-        if (heldFile.gaveUp)
-            heldFile.gaveUp(file);
+    watch.failed = [&failed, &heldFile] {
+        failed = true;
+        if (heldFile.failed)
+            heldFile.failed();
     };
     for (;;) {
         timer.start();
@@ -351,7 +352,7 @@ bool removeInSlices(QSqlDatabase& db, OptnDbArchiveSlices& slices, const std::fu
                 return slice >= 0;
             },
             [&slices] { return slices.lastError(); }, watch, heldMs);
-        if (slice < 0 && !gaveUp && stop()) {
+        if (slice < 0 && !failed && stop()) {
             stopped = true;
             return false;
         }
@@ -1052,9 +1053,13 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     finishingHeld.mostBusyTimeouts = kHeldFileBusyTimeouts;
     finishingHeld.gaveUp = gaveUp;
     finishingHeld = HeldFileWait::soonToldLettingGo(finishingHeld);
+    // The move's own statements, not the finishing's of what earlier moves left: a try that fails by itself is noted
+    // where it fails, before the end of a wait for the file is told (a stop asked as that end is told comes after it).
+    HeldFileWait::Watch ownHeld = finishingHeld;
+    ownHeld.failed = [this] { failedHere(); };
     Datas* datas = Datas::getInstance();
     // This thread's connection reads the file as it opens, with no word: the file is first waited for, told.
-    if (!waitUntilReadable(datas->getDatabaseLocation(), finishingHeld)) {
+    if (!waitUntilReadable(datas->getDatabaseLocation(), ownHeld)) {
         m_bStopped = stoppedFirst();
         return false;
     }
@@ -1142,7 +1147,7 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     // goes on: a stop or a failure of its own steps is told as it comes.
     m_sFailure.clear();
     QList<int> listed;
-    if (m_bListsControllers && !OptnDbArchive::controllersWithResultsBefore(m_keepDate, listed, finishingHeld)) {
+    if (m_bListsControllers && !OptnDbArchive::controllersWithResultsBefore(m_keepDate, listed, ownHeld)) {
         m_bStopped = stoppedFirst();
         return false;
     }
@@ -1248,7 +1253,7 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
         // The controllers' own rows first: read out of the results file into tables in memory, then written into
         // the archive in a transaction that reads only those and the archive (while another program's read of the
         // archive keeps its commit waiting, no lock of the results file is held, and other programs write it).
-        ok = stageControllerRows(*db, toMove, finishingHeld);
+        ok = stageControllerRows(*db, toMove, ownHeld);
         if (ok) {
             TransactionGuard head(
                 *db, TRANSACTION_LOG(Loggable::CRITICAL, kOptnDbArchiveMoveUnit, QStringLiteral("SQL Error : ")));
@@ -1272,7 +1277,7 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
         const bool tallied = HeldFileWait::run(
             *db,
             [&] { return beside ? readBeside(*db, *beside, [&] { return slices.tallyOld(); }) : slices.tallyOld(); },
-            [&slices] { return slices.lastError(); }, finishingHeld, waitedMs);
+            [&slices] { return slices.lastError(); }, ownHeld, waitedMs);
         if (!tallied)
             return false;
         if (slices.tallied() && !totalsTold) {
@@ -1316,7 +1321,7 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
                          note.finish();
                          return done;
                      },
-                     [&note] { return note.lastError(); }, finishingHeld, waitedMs);
+                     [&note] { return note.lastError(); }, ownHeld, waitedMs);
             if (!ok)
                 APP_CRITICAL(kOptnDbArchiveMoveUnit,
                              QStringLiteral("SQL Error : the move's token: ") + note.lastError().text());
@@ -1362,7 +1367,7 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     // The copy's reads of the results file, beside the deletion of the batch before.
     const auto ownRead = [&](const auto& read) { return readBeside(*db, removal, read); };
     // A read of a slice (read: its count, -1 when it failed) that another program's lock refuses is tried again,
-    // as the move's other statements are (finishingHeld). No transaction of the connection is open meanwhile: the
+    // as the move's other statements are (ownHeld). No transaction of the connection is open meanwhile: the
     // archive's is only open in a batch's end, which reads nothing of the results file, so no lock of the archive
     // is held while the results file is waited for. Each try is a read beside the deletions of its own.
     const auto readWaiting = [&](const std::function<int()>& read) {
@@ -1374,7 +1379,7 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
                 count = ownRead(read);
                 return count >= 0;
             },
-            [&slices] { return slices.lastError(); }, finishingHeld, waitedMs);
+            [&slices] { return slices.lastError(); }, ownHeld, waitedMs);
         return count;
     };
     const auto tellRemoved = [&] {

@@ -394,6 +394,15 @@ void OptnDbArchiveRemoval::run()
                 int taken = 0;
                 // A deletion done again after a refused commit tells only the parts beyond those told before.
                 int attemptTold = 0;
+                // A first try's wait for the results file's write lock is over once the try holds it, whatever the
+                // deletion's length (a move sized by count deletes a batch in one part). A wait of a refused try
+                // ends with the try that passes or fails by itself, told once that end is noted.
+                const auto locked = [this] {
+                    if (!m_bWaitTold)
+                        return;
+                    m_bWaitTold = false;
+                    tellHeld();
+                };
                 const auto attempt = [&] {
                     for (;;) {
                         attemptTold = 0;
@@ -401,11 +410,6 @@ void OptnDbArchiveRemoval::run()
                         taken = slices->remove(
                             size,
                             [&](int part) {
-                                // A part deleted: a first try's wait for a lock is over.
-                                if (m_bWaitTold) {
-                                    m_bWaitTold = false;
-                                    tellHeld();
-                                }
                                 attemptTold += part;
                                 if (attemptTold > told) {
                                     m_removed += attemptTold - told;
@@ -418,7 +422,8 @@ void OptnDbArchiveRemoval::run()
                             OptnDbArchivePace::fixedSize() > 0 ? 0
                             : careful                          ? kRemoveAimMs
                                                                : kQuietRemoveAimMs,
-                            careful ? beginCarefully : beginQuietly, careful ? std::function<bool()>() : commitQuietly);
+                            careful ? beginCarefully : beginQuietly, careful ? std::function<bool()>() : commitQuietly,
+                            locked);
                         // Also after a refused try: the next one reads the archive first.
                         deletionEnded();
                         if (!slices->gaveWay())

@@ -87,7 +87,8 @@ public:
     // (counted from the end of the move's own read that it may wait for, see setOwnRead()); a stop ends it at once.
     // Past the busy time-out the deletion is rolled back and done again (HeldFileWait) until it commits, the file
     // left to the others between the tries, so that the file's other readers are kept out by one try's commit at
-    // most.
+    // most. The first try's wait for the file's write lock (another program's write) is told over as soon as the try
+    // holds it, whatever the deletion's length; a wait of its commit, or of a refused try, ends with the try.
     void setTold(std::function<void(bool held)> told) { m_told = std::move(told); }
     // A wait for the results file lasts OptnDbArchiveMove::kHeldFileBusyTimeouts busy time-outs at most: past them
     // the deletion fails (what it did not take is left). After finish(), the file such a wait was given up for

@@ -854,7 +854,8 @@ bool OptnDbArchiveSlices::copy(int& tools)
 }
 
 int OptnDbArchiveSlices::remove(int count, const std::function<void(int)>& deleted, qint64 aimMs,
-                                const std::function<bool()>& beforeBegin, const std::function<bool()>& beforeCommit)
+                                const std::function<bool()>& beforeBegin, const std::function<bool()>& beforeCommit,
+                                const std::function<void()>& locked)
 {
     m_iLastRemovedResults = 0;
     m_bGaveWay = false;
@@ -932,7 +933,11 @@ int OptnDbArchiveSlices::remove(int count, const std::function<void(int)>& delet
                                  + QStringLiteral(" AND held)");
         int partRemoved = 0;
         ok = exec(ArchivedNewest::keepStatement(QStringLiteral("main"), QStringLiteral("(SELECT ctrl") + partRows,
-                                                QStringLiteral("(SELECT g1, g2, num") + partRows))
+                                                QStringLiteral("(SELECT g1, g2, num") + partRows));
+        // The transaction's first statement, a write, holds the results file's write lock from here on.
+        if (ok && first == 0 && locked)
+            locked();
+        ok = ok
              && exec(
                  QStringLiteral("DELETE FROM main.Tools_table WHERE (tools_resGUIDFirstPart, tools_resGUIDSecondPart, "
                                 "tools_resNum) IN ")

@@ -155,9 +155,11 @@ public:
     // the commit that the parts up to it need, at the slowest commit pace of the last deletions
     // (OptnDbArchiveCommitPace), end within aimMs (counted from its transaction's beginning): the write lock of the
     // results file is held about that long at most, commit included, also where the file's pages come slowly; what
-    // it did not take stays to delete (its first part is always done).
+    // it did not take stays to delete (its first part is always done). locked, when given, is called once the
+    // transaction holds the results database's write lock (its first statement has run): a wait for that lock is over.
     int remove(int count, const std::function<void(int)>& deleted = {}, qint64 aimMs = 0,
-               const std::function<bool()>& beforeBegin = {}, const std::function<bool()>& beforeCommit = {});
+               const std::function<bool()>& beforeBegin = {}, const std::function<bool()>& beforeCommit = {},
+               const std::function<void()>& locked = {});
     // Whether the last deletion was rolled back by a false answer of beforeBegin or beforeCommit.
     bool gaveWay() const { return m_bGaveWay; }
     // What is copied and not deleted yet, each result's row as noted (takeLeft() takes it out of the slices, oldest

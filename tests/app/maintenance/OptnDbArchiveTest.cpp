@@ -3313,47 +3313,110 @@ TEST_F(OptnDbArchiveTest, AFinishingBesideAHeldReadWaitsItOutOrIsStoppedWhileItW
     }
 }
 
-// A finishing beside another program's read of the results file held past the wait's bound of busy time-outs
-// (shortened here) gives up, naming the file; a stop asked as the end of that wait is told leaves the give-up the
-// finishing's end (the archive is not told stopped), the rest left with its marker for the next finishing.
+// SQL's test_step() on the connections opened while a TestStep lives: it calls the test's step on the statement's
+// thread, whose true answer refuses the statement at once as busy (as SQLite refuses a lock that waiting cannot end).
+std::function<bool()> s_testStep;
+
+void testStep(sqlite3_context* context, int, sqlite3_value**)
+{
+    if (s_testStep && s_testStep()) {
+        sqlite3_result_error(context, "database is locked", -1);
+        sqlite3_result_error_code(context, SQLITE_BUSY);
+        return;
+    }
+    sqlite3_result_null(context);
+}
+
+int addTestStep(sqlite3* db, char**, const sqlite3_api_routines*)
+{
+    return sqlite3_create_function(db, "test_step", 0, SQLITE_UTF8, nullptr, testStep, nullptr, nullptr);
+}
+
+// Set before the threads that run the statements start, and taken away after they have ended.
+class TestStep {
+public:
+    explicit TestStep(std::function<bool()> step)
+    {
+        s_testStep = std::move(step);
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&addTestStep));
+    }
+    ~TestStep()
+    {
+        sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&addTestStep));
+        s_testStep = nullptr;
+    }
+    TestStep(const TestStep&) = delete;
+    TestStep& operator=(const TestStep&) = delete;
+};
+
+// A finishing whose deletion cannot pass gives its wait up: beside another program's read of the results file held
+// past the wait's bound of busy time-outs (shortened here), naming the file, or after tries refused at once; a stop
+// asked as the end of that wait is told leaves the give-up the finishing's end (the archive is not told stopped),
+// the rest left with its marker for the next finishing.
 TEST_F(OptnDbArchiveTest, AStopAfterTheFinishingGaveUpItsWaitLeavesTheGiveUpItsEnd)
 {
-    apptest::BusyTimeoutScope timeout(100);
-    apptest::HeldReadThread read(defaultPath());
-    const int old = killedBatchBesideAHeldRead(read);
-    ASSERT_FALSE(HasFatalFailure());
-    std::atomic<bool> stopped{false};
-    QString gaveUpOn;
-    HeldFileWait::Watch watch;
-    watch.stopped = [&stopped] { return stopped.load(); };
-    watch.mostBusyTimeouts = OptnDbArchiveMove::kHeldFileBusyTimeouts;
-    watch.gaveUp = [&gaveUpOn](const QString& file) { gaveUpOn = file; };
-    watch.told = [&stopped](bool held) {
-        if (!held)
-            stopped = true;
+    const struct {
+        const char* what;
+        bool atOnce;
+        int busyTimeoutMs; // the bound: 30 of them
+    } cases[] = {
+        {"held past the bound", false, 100},
+        {"refused at once", true, 1000},
     };
-    OptnDbArchiveMove::FinishedArchives finished;
-    {
-        LogCapture quiet;
-        std::unique_ptr<QThread> finishing(QThread::create(
-            [&] { finished = OptnDbArchiveMove::finishUnfinishedArchives(m_archives, {}, QString(), watch); }));
-        finishing->start();
-        ASSERT_TRUE(finishing->wait(60000));
+    // Each deletion of a result refused at once, in the rows where it is.
+    const TestStep refusing([] { return true; });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        apptest::BusyTimeoutScope timeout(c.busyTimeoutMs);
+        noArchivesNorResults();
+        std::optional<apptest::HeldReadThread> read;
+        int old = 3000;
+        if (c.atOnce)
+            killedBatch(old);
+        else
+            old = killedBatchBesideAHeldRead(read.emplace(defaultPath()));
+        ASSERT_FALSE(HasFatalFailure());
+        if (c.atOnce)
+            sql({QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON Result_table BEGIN SELECT test_step(); END")});
+        std::atomic<bool> stopped{false};
+        QString gaveUpOn;
+        HeldFileWait::Watch watch;
+        watch.stopped = [&stopped] { return stopped.load(); };
+        watch.mostBusyTimeouts = OptnDbArchiveMove::kHeldFileBusyTimeouts;
+        watch.gaveUp = [&gaveUpOn](const QString& file) { gaveUpOn = file; };
+        watch.told = [&stopped](bool held) {
+            if (!held)
+                stopped = true;
+        };
+        OptnDbArchiveMove::FinishedArchives finished;
+        {
+            LogCapture quiet;
+            std::unique_ptr<QThread> finishing(QThread::create(
+                [&] { finished = OptnDbArchiveMove::finishUnfinishedArchives(m_archives, {}, QString(), watch); }));
+            finishing->start();
+            ASSERT_TRUE(finishing->wait(60000));
+        }
+        if (read)
+            read->release();
+        if (c.atOnce)
+            sql({QStringLiteral("DROP TRIGGER refuse")});
+        EXPECT_TRUE(stopped);
+        if (c.atOnce)
+            EXPECT_EQ(gaveUpOn, QString());
+        else
+            EXPECT_TRUE(gaveUpOn.contains(QFileInfo(defaultPath()).fileName())) << gaveUpOn.toStdString();
+        EXPECT_EQ(finished.stopped, QStringList());
+        EXPECT_EQ(finished.completed, QStringList());
+        EXPECT_TRUE(QFileInfo::exists(OptnDbArchiveMove::movingName(archiveFile())));
+        EXPECT_EQ(results(defaultPath()).size(), old);
+        {
+            LogCapture quiet;
+            finished = OptnDbArchiveMove::finishUnfinishedArchives(m_archives);
+        }
+        EXPECT_EQ(finished.completed, QStringList{archiveFile()});
+        EXPECT_TRUE(results(defaultPath()).isEmpty());
+        EXPECT_EQ(results(archiveFile()).size(), old);
     }
-    read.release();
-    EXPECT_TRUE(stopped);
-    EXPECT_TRUE(gaveUpOn.contains(QFileInfo(defaultPath()).fileName())) << gaveUpOn.toStdString();
-    EXPECT_EQ(finished.stopped, QStringList());
-    EXPECT_EQ(finished.completed, QStringList());
-    EXPECT_TRUE(QFileInfo::exists(OptnDbArchiveMove::movingName(archiveFile())));
-    EXPECT_EQ(results(defaultPath()).size(), old);
-    {
-        LogCapture quiet;
-        finished = OptnDbArchiveMove::finishUnfinishedArchives(m_archives);
-    }
-    EXPECT_EQ(finished.completed, QStringList{archiveFile()});
-    EXPECT_TRUE(results(defaultPath()).isEmpty());
-    EXPECT_EQ(results(archiveFile()).size(), old);
 }
 
 // A move whose finishing of another archive gave up its wait for a held results file (that archive left to the next
@@ -3401,14 +3464,16 @@ TEST_F(OptnDbArchiveTest, AStopAfterTheFinishingGaveUpItsWaitIsToldAsAStop)
 // left is taken out of the archive again, or while the copy has the next batch in hand): the failure is told, not a
 // stop, and each result is in one file. The steps: a statement of the move (the results file refuses the move's
 // token), a deletion the results file refuses, and a deletion whose wait for another program's write lock of the
-// results file is given up past its bound (the stop asked once the give-up is told, before the copy looks again), and a
-// deletion the results file refuses once that lock is let go (the stop asked as the wait's end is told).
+// results file is given up past its bound (the stop asked once the give-up is told, before the copy looks again), a
+// deletion the results file refuses once that lock is let go (the stop asked as the wait's end is told), and the
+// move's token refused once that lock, held from the move's start, is let go (the stop asked as the wait's end is
+// told).
 TEST_F(OptnDbArchiveTest, AStopAfterAFailureOfTheMoveOrOfItsDeletionsLeavesTheFailureTold)
 {
     apptest::BusyTimeoutScope timeout(100);
     const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
     const int old = 3000;
-    enum class Fails { TOKEN, DELETION, WAIT_GIVEN_UP, DELETION_AFTER_WAIT };
+    enum class Fails { TOKEN, DELETION, WAIT_GIVEN_UP, DELETION_AFTER_WAIT, TOKEN_AFTER_WAIT };
     const struct {
         const char* what;
         Fails fails;
@@ -3425,6 +3490,10 @@ TEST_F(OptnDbArchiveTest, AStopAfterAFailureOfTheMoveOrOfItsDeletionsLeavesTheFa
         {"a deletion refused after its wait", Fails::DELETION_AFTER_WAIT,
          "CREATE TRIGGER refuse BEFORE DELETE ON Result_table WHEN old.res_resNum = 1 BEGIN SELECT RAISE(ABORT, "
          "'refused'); END"},
+        // The token is the move's first write into the results file.
+        {"the move's token refused after its wait", Fails::TOKEN_AFTER_WAIT,
+         "CREATE TRIGGER refuse BEFORE INSERT ON InfoBase_table WHEN new.info_name = 'ArchiveMove' BEGIN SELECT "
+         "RAISE(ABORT, 'refused'); END"},
     };
     const auto unhook = qScopeGuard([] { OptnDbArchiveMove::setCopyStepHook(nullptr); });
     for (const auto& c : cases) {
@@ -3436,15 +3505,22 @@ TEST_F(OptnDbArchiveTest, AStopAfterAFailureOfTheMoveOrOfItsDeletionsLeavesTheFa
         OptnDbArchiveMove* worker = nullptr;
         QString reason;
         // The waits: another program takes the results file's write lock once the first batch is in the archive,
-        // before the deletions are handed it; the stop comes once the deletion's wait is told given up, or, the lock
-        // let go once the wait is told, as its end is told.
+        // before the deletions are handed it (or before the move, for its token); the stop comes once the deletion's
+        // wait is told given up, or, the lock let go once the wait is told, as its end is told.
         const bool locked = c.fails == Fails::WAIT_GIVEN_UP || c.fails == Fails::DELETION_AFTER_WAIT;
+        const bool afterWait = c.fails == Fails::DELETION_AFTER_WAIT || c.fails == Fails::TOKEN_AFTER_WAIT;
         QSemaphore firstCommitted;
         QSemaphore lockTaken;
         QSemaphore gaveUp;
         QSemaphore waitTold;
         std::unique_ptr<shelltest::ExclusiveLock> lock;
+        if (c.fails == Fails::TOKEN_AFTER_WAIT) {
+            lock = std::make_unique<shelltest::ExclusiveLock>(defaultPath(), false);
+            EXPECT_TRUE(lock->held()) << lock->said();
+        }
         OptnDbArchiveMove::setCopyStepHook([&](OptnDbArchiveMove::CopyStep step, int batches) {
+            if (c.fails == Fails::TOKEN_AFTER_WAIT)
+                return;
             if (!locked) {
                 if (step == OptnDbArchiveMove::CopyStep::COPY_ENDED)
                     worker->onStopRequest();
@@ -3476,7 +3552,7 @@ TEST_F(OptnDbArchiveTest, AStopAfterAFailureOfTheMoveOrOfItsDeletionsLeavesTheFa
                         &m, &OptnDbArchiveMove::sg_resultsFileHeld, &m,
                         [&](bool held) {
                             gaveUp.release(held ? 0 : 1);
-                            if (c.fails != Fails::DELETION_AFTER_WAIT)
+                            if (!afterWait)
                                 return;
                             if (held)
                                 waitTold.release();
@@ -3486,6 +3562,11 @@ TEST_F(OptnDbArchiveTest, AStopAfterAFailureOfTheMoveOrOfItsDeletionsLeavesTheFa
                         Qt::DirectConnection);
                 },
                 [&] {
+                    if (c.fails == Fails::TOKEN_AFTER_WAIT) {
+                        EXPECT_TRUE(waitTold.tryAcquire(1, 60000)) << "the token's wait was not told";
+                        lock.reset();
+                        return;
+                    }
                     if (!locked || !firstCommitted.tryAcquire(1, 60000))
                         return;
                     lock = std::make_unique<shelltest::ExclusiveLock>(defaultPath(), false);
@@ -3619,6 +3700,77 @@ TEST_F(OptnDbArchiveTest, AFailedDeletionEndsTheCopyOfTheNextBatchAtItsNextStep)
         EXPECT_EQ(results(defaultPath()).size(), old);
         EXPECT_EQ(integrity(defaultPath()), QStringLiteral("ok"));
     }
+}
+
+// In a move sized by count a deletion takes a batch in one part: the wait of its first try for another program's
+// write lock of the results file (taken once the first batch is in the archive, let go once the wait is told) is told
+// over as soon as the deletion holds the lock, before the first result leaves, not once the whole part is deleted.
+TEST_F(OptnDbArchiveTest, InAMoveSizedByCountADeletionsWaitIsToldOverOnceItHoldsTheResultsFile)
+{
+    const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
+    const int old = 3000;
+    const FixedArchivePace pace(old / 3);
+    // The first try waits out the lock, however long the test takes to let it go.
+    apptest::BusyTimeoutScope timeout(60000);
+    oldResults(old);
+    sql({QStringLiteral("CREATE TRIGGER note BEFORE DELETE ON Result_table BEGIN SELECT test_step(); END")});
+    std::mutex mutex;
+    QStringList told;
+    std::optional<QStringList> toldAtFirstDeletion;
+    const TestStep deleting([&] {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (!toldAtFirstDeletion)
+            toldAtFirstDeletion = told;
+        return false;
+    });
+    QSemaphore firstCommitted;
+    QSemaphore lockTaken;
+    QSemaphore waitTold;
+    std::unique_ptr<shelltest::ExclusiveLock> lock;
+    const auto unhook = qScopeGuard([] { OptnDbArchiveMove::setCopyStepHook(nullptr); });
+    OptnDbArchiveMove::setCopyStepHook([&](OptnDbArchiveMove::CopyStep step, int batches) {
+        if (step != OptnDbArchiveMove::CopyStep::BATCH_COMMITTED || batches != 1)
+            return;
+        firstCommitted.release();
+        EXPECT_TRUE(lockTaken.tryAcquire(1, 60000));
+    });
+    MoveOutcome outcome;
+    {
+        LogCapture quiet;
+        outcome = move(
+            keep, {1}, archiveFile(), false, {}, -1,
+            [&](OptnDbArchiveMove& m) {
+                QObject::connect(
+                    &m, &OptnDbArchiveMove::sg_resultsFileHeld, &m,
+                    [&](bool held) {
+                        {
+                            std::lock_guard<std::mutex> lock(mutex);
+                            told << (held ? QStringLiteral("held") : QStringLiteral("free"));
+                        }
+                        if (held)
+                            waitTold.release();
+                    },
+                    Qt::DirectConnection);
+            },
+            [&] {
+                if (!firstCommitted.tryAcquire(1, 60000))
+                    return;
+                lock = std::make_unique<shelltest::ExclusiveLock>(defaultPath(), false);
+                EXPECT_TRUE(lock->held()) << lock->said();
+                lockTaken.release();
+                EXPECT_TRUE(waitTold.tryAcquire(1, 60000)) << "the deletion's wait was not told";
+                lock.reset();
+            });
+    }
+    lock.reset();
+    sql({QStringLiteral("DROP TRIGGER note")});
+    EXPECT_TRUE(outcome.success);
+    ASSERT_TRUE(toldAtFirstDeletion);
+    EXPECT_EQ(*toldAtFirstDeletion, QStringList({QStringLiteral("held"), QStringLiteral("free")}));
+    expectHeldThenFree(told);
+    EXPECT_EQ(results(archiveFile()).size(), old);
+    EXPECT_TRUE(results(defaultPath()).isEmpty());
+    EXPECT_EQ(integrity(defaultPath()), QStringLiteral("ok"));
 }
 
 // The finishing of the largest batch a kill can leave in both files deletes it from the results file in slices,

@@ -61,7 +61,7 @@ inline void lookAtTheNextBox(DisplayProbe& probe, DisplayInput& input, QWidget* 
         poll->stop();
         poll->deleteLater();
         delete since;
-        if (box && QTest::qWaitForWindowExposed(box.data())) {
+        if (box && QTest::qWaitForWindowExposed(box.data(), kWaitMs)) {
             look.shown = true;
             look.title = box->windowTitle();
             look.text = box->text().remove(QChar(0x200B));

@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -22,7 +23,11 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QVector>
+#include <QWidget>
+#include <QWindow>
+#include <QtGlobal>
 
 #include <memory>
 
@@ -90,7 +95,8 @@ public:
     DisplayProbe& probe() { return *itsProbe; }
 
     // Runs this test program again on the display, for the tests the filter picks, with the further variables,
-    // and waits at most timeoutMs for it to end; a child still running then is ended.
+    // and waits at most timeoutMs for it to end; a child still running then is ended, and what it said until its
+    // end is kept.
     Run runThisProgram(const QString& filter, const QProcessEnvironment& variables, int timeoutMs)
     {
         QProcessEnvironment environment = itsEnvironment;
@@ -106,8 +112,10 @@ public:
             return run;
         }
         run.ended = child.waitForFinished(timeoutMs);
-        run.said = QString::fromLocal8Bit(child.readAll());
+        QByteArray said = child.readAll();
         endProcess(child);
+        said += child.readAll();
+        run.said = QString::fromLocal8Bit(said);
         run.exitCode = child.exitCode();
         return run;
     }
@@ -119,6 +127,46 @@ private:
     QProcessEnvironment itsEnvironment;
     std::unique_ptr<DisplayProbe> itsProbe;
 };
+
+// When this test program began: ctest's time limit runs from then.
+inline const QElapsedTimer kProgramClock = [] {
+    QElapsedTimer clock;
+    clock.start();
+    return clock;
+}();
+
+// The time a child run of this program is given: wantedMs, but never so long that ctest's time limit of the test
+// (KELVO_TEST_TIME_LIMIT_S, when the program has one) would end this program first, its child's words untold:
+// enough is kept for ending the child, the window manager and the server, and for telling.
+inline int childLimitMs(int wantedMs)
+{
+#ifdef KELVO_TEST_TIME_LIMIT_S
+    constexpr qint64 kKeptMs = 20000;
+    const qint64 left = qint64(KELVO_TEST_TIME_LIMIT_S) * 1000 - kProgramClock.elapsed() - kKeptMs;
+    return static_cast<int>(qBound(qint64(0), left, qint64(wantedMs)));
+#else
+    return wantedMs;
+#endif
+}
+
+// Whether the window came on the display within the waits' bound (one that holds on a loaded machine); told, with
+// the window's class and title, when it did not.
+inline ::testing::AssertionResult exposed(QWidget* window)
+{
+    if (QTest::qWaitForWindowExposed(window, kWaitMs))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << window->metaObject()->className() << " \""
+                                         << window->windowTitle().toStdString() << "\" not on the display after "
+                                         << kWaitMs / 1000 << " s";
+}
+
+inline ::testing::AssertionResult exposed(QWindow* window)
+{
+    if (QTest::qWaitForWindowExposed(window, kWaitMs))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the window \"" << window->title().toStdString()
+                                         << "\" not on the display after " << kWaitMs / 1000 << " s";
+}
 
 // Whether the part of shot inside area (the whole shot when null) holds at least colours distinct colours among
 // the pixels on a grid of step pixels: a window that drew something, not an empty or single-coloured screen.
@@ -170,7 +218,8 @@ inline QVector<QImage> childShots(const QString& filter, const char* shotsVariab
     }
     QProcessEnvironment variables;
     variables.insert(QString::fromLatin1(shotsVariable), own);
-    const DesktopSession::Run child = desktop.runThisProgram(filter, variables, timeoutMs);
+    const int limitMs = childLimitMs(timeoutMs);
+    const DesktopSession::Run child = desktop.runThisProgram(filter, variables, limitMs);
     QStringList kept = QDir(own).entryList(QDir::Files);
     for (const QString& name : names)
         if (!kept.contains(name))
@@ -178,7 +227,8 @@ inline QVector<QImage> childShots(const QString& filter, const char* shotsVariab
     for (const QString& name : kept)
         replaceWhole(own + QLatin1Char('/') + name, folder + QLatin1Char('/') + name);
     if (!child.ended) {
-        ADD_FAILURE() << "the child did not end: " << child.said.toStdString();
+        ADD_FAILURE() << "the child did not end within " << limitMs / 1000 << " s (asked for " << timeoutMs / 1000
+                      << " s); it said: " << child.said.toStdString();
         return shots;
     }
     EXPECT_EQ(child.exitCode, 0) << child.said.toStdString();

@@ -94,7 +94,7 @@ TEST(ChartItemsOnDisplayChild, CurveItemsWithPointSlopeMarkersAndZone)
     viewer.setWindowTitle(QStringLiteral("Curve items"));
     viewer.setGeometry(40, 60, 1100, 680);
     viewer.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+    ASSERT_TRUE(XvfbTest::exposed(&viewer));
 
     std::vector<std::unique_ptr<CurveItem>> items;
     for (int i = 0; i < static_cast<int>(itemCurves().size()); ++i) {
@@ -197,7 +197,7 @@ TEST(ChartItemsOnDisplayChild, ValueLabelsOfCurvesOnOnePointStayApart)
     viewer.setWindowTitle(QStringLiteral("Value labels"));
     viewer.setGeometry(40, 60, 900, 560);
     viewer.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+    ASSERT_TRUE(XvfbTest::exposed(&viewer));
     constexpr int kCurves = 8;
     QVector<double> angle;
     QVector<double> torque;

@@ -49,7 +49,7 @@ TEST(ChartViewerOnDisplayChild, CurvesOnEveryAxisShownResizedAndZoomed)
     viewer.setWindowTitle(QStringLiteral("Curves"));
     viewer.setGeometry(40, 60, 1000, 620);
     viewer.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+    ASSERT_TRUE(XvfbTest::exposed(&viewer));
     viewer.replot();
     saveShot(viewer, kShown);
 

@@ -74,7 +74,7 @@ TEST(CurveMarkersOnDisplayChild, MarkersOnEveryAxisId)
     viewer.setWindowTitle(QStringLiteral("Curve markers"));
     viewer.setGeometry(40, 60, 1100, 680);
     viewer.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+    ASSERT_TRUE(XvfbTest::exposed(&viewer));
 
     // The samples: time 0 to 2 s or angle 0 to 720 deg; each y on scales of its own.
     std::vector<std::unique_ptr<CurveItem>> items;
@@ -206,7 +206,7 @@ TEST(CurveMarkersOnDisplayChild, MarkerTreeInItsDropDown)
     view->expandAll();
     view->setMinimumHeight(900);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(XvfbTest::exposed(&window));
     combo.showPopup();
     QTest::qWait(400);
     EXPECT_TRUE(view->isVisible());

@@ -50,7 +50,7 @@ TEST(CurvePanelsOnDisplayChild, FilterMenuAndPointInformation)
     layout->addWidget(panel);
     window.setGeometry(60, 60, 520, 360);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(XvfbTest::exposed(&window));
     panel->appendInformations(QStringLiteral("12 1-Torque/Angle"), 2, QColor(200, 0, 0), 92.5, 14.25);
     panel->appendInformations(QStringLiteral("12 1-Angle"), 0, QColor(0, 0, 220), 0.25, 92.5);
     panel->appendInformations(QStringLiteral("12 1-Speed"), 9, QColor(0, 140, 0), 0.25, -3.5);
@@ -62,7 +62,7 @@ TEST(CurvePanelsOnDisplayChild, FilterMenuAndPointInformation)
     });
     menu.setCurvesCheckState(Qt::PartiallyChecked, Qt::Checked, Qt::Unchecked, Qt::Unchecked);
     menu.popup(button->mapToGlobal(QPoint(0, button->height())));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    ASSERT_TRUE(XvfbTest::exposed(&menu));
     // The four boxes fit the menu, one under the other.
     QCheckBox* boxes[] = {menu.curveCbxByType(CURVE_TORQUE_BY_TIME), menu.curveCbxByType(CURVE_ANGLE_BY_TIME),
                           menu.curveCbxByType(CURVE_CURRENT_BY_TIME), menu.curveCbxByType(CURVE_SPEED_BY_TIME)};

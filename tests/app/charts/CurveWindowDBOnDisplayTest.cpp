@@ -82,7 +82,7 @@ protected:
         host.addDockWidget(Qt::RightDockWidgetArea, dock);
         host.setGeometry(40, 60, 1100, 700);
         host.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&host));
+        EXPECT_TRUE(XvfbTest::exposed(&host));
         return window;
     }
     // The docked window of a main window of the fixture's, with the user's texts in English and the first curve

@@ -329,7 +329,7 @@ TEST(CurveWindowExportOnScreenChild, TheCsvMessageStandsOverTheWindowWithTheKeyb
     w.window->setWindowTitle(QStringLiteral("Curves"));
     w.window->move(40, 40);
     w.window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.window.get()));
+    ASSERT_TRUE(XvfbTest::exposed(w.window.get()));
     ASSERT_TRUE(EventWait::until([&] { return probe.activeWindow() == w.window->winId(); }, XvfbTest::kWaitMs));
     QTemporaryDir folder;
     asker.files.push_back(folder.filePath(QStringLiteral("curves.csv")));

@@ -193,7 +193,7 @@ TEST(CurveWindowOnDisplayChild, ViewsWithMarkersZonesAndSlope)
     window.setWindowTitle(QStringLiteral("Curves"));
     window.setGeometry(30, 40, 1360, 800);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(XvfbTest::exposed(&window));
     for (int r = 0; r < 2; ++r) {
         auto* data = new CurveData(QStringLiteral("R%1").arg(r + 1), storedCurve(r), pset, 1, 1,
                                    r == 0 ? SECOND_SENSOR_DISPLAYED : SECOND_SENSOR_NOT_USED, SENSOR_EMBEDDED, 0.0,

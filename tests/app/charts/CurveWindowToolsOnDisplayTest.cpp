@@ -101,7 +101,7 @@ TEST(CurveWindowToolsOnDisplayChild, SlopeMeasuredByMouseThenTimeCurvesWithTheFi
     window.add(QStringLiteral("A"), 1500, true, 1234, 1.0);
     CurveData* second = window.add(QStringLiteral("B"), 1200, false, 1235, 1.3);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(XvfbTest::exposed(&window));
     ChartViewer* viewer = window.getChartViewer();
     viewer->replot();
 

@@ -160,7 +160,7 @@ TEST(PaintedChartsOnDisplayChild, PieLegendAndHistogramsFromAMadeDatabase)
     layout->addWidget(background, 0, 1, 2, 1);
     window.setGeometry(40, 60, 260 + 200 + 160 * static_cast<int>(perPset.size()), 420);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(XvfbTest::exposed(&window));
     QTest::qWait(200);
     EXPECT_EQ(pie->width(), pie->height()) << "the pie keeps itself square";
 

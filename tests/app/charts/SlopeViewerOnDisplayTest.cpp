@@ -55,7 +55,7 @@ TEST(SlopeViewerOnDisplayChild, RowsOfThreeCurves)
     viewer.updateSlopeMarkers(CURVE_TORQUE_BY_TIME, 0.0, 1.25);
     viewer.updateSlopeMarkers(CURVE_CURRENT_BY_TIME, 0.125, -2.5);
     viewer.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+    ASSERT_TRUE(XvfbTest::exposed(&viewer));
     QTest::qWait(300);
     const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
     EXPECT_TRUE(shot.save(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + QLatin1String(kShot)));

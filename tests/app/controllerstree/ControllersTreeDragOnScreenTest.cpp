@@ -57,7 +57,7 @@ protected:
         view.move(60, 40);
         view.resize(420, 460);
         view.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        ASSERT_TRUE(XvfbTest::exposed(&view));
     }
 
     QTranslator m_english;

@@ -51,7 +51,7 @@ TEST(NameDialogsOnScreenChild, ThreeQuestions)
     int y = 40;
     for (QDialog* dialog : {name.data(), deletion.data(), update.data()}) {
         dialog->move(60, y);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        ASSERT_TRUE(XvfbTest::exposed(dialog));
         y += probe.framedGeometryOnceFramed(dialog->winId()).height() + 40;
     }
     QTest::qWait(400);

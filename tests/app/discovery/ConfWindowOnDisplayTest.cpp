@@ -121,7 +121,7 @@ protected:
         main.setGeometry(20, 40, 900, 640);
         AppContext::setMainWindow(&main);
         main.show();
-        return QTest::qWaitForWindowExposed(&main);
+        return XvfbTest::exposed(&main);
     }
 };
 
@@ -137,7 +137,7 @@ TEST_F(ConfWindowOnDisplayChild, Pages)
     window.move(60, 60);
     window.resize(760, 560);
     window.newConfiguration(1, {QStringLiteral("Plant North"), QStringLiteral("Line 4")});
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(XvfbTest::exposed(&window));
     window.form()->lEdIPAddress->setFocus();
     window.form()->lEdIPAddress->clear();
     QTest::keyClicks(window.form()->lEdIPAddress, QStringLiteral("10.0.0.5:80"));
@@ -146,7 +146,7 @@ TEST_F(ConfWindowOnDisplayChild, Pages)
     EXPECT_TRUE(save(kShots[0]));
 
     window.newConfiguration(2, {QStringLiteral("Plant North")});
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(XvfbTest::exposed(&window));
     EXPECT_EQ(window.form()->cbxCOMPort->count(), 2);
     EXPECT_TRUE(window.form()->pBtnFromCOMSelect->isEnabled());
     // The tool on the first port read since: its entry names the tool and the port, longer than before.
@@ -167,7 +167,7 @@ TEST_F(ConfWindowOnDisplayChild, Pages)
 
     window.loadKelvo3DB({QStringLiteral("Plant North"), QStringLiteral("Line 4"), QStringLiteral("Cell 12"),
                          QStringLiteral("/nowhere/export.zip")});
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(XvfbTest::exposed(&window));
     ASSERT_TRUE(EventWait::until([&] { return !window.zipFileChecking(); }, 60000));
     EXPECT_FALSE(window.form()->lblParamsDBNotFound->isHidden());
     EXPECT_TRUE(save(kShots[2]));
@@ -200,7 +200,7 @@ TEST_F(ConfWindowOnDisplayChild, EscapeOnTheImportPageLeavesItAsCancelAndGivesTh
          exporttest::packExport(m_staging.path(), {},
                                 exporttest::markupTable(QStringLiteral("TightResults_TU1"),
                                                         {exporttest::marked(exporttest::result(1, 1))}))});
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(XvfbTest::exposed(&window));
     ASSERT_TRUE(EventWait::until([&] { return !window.zipFileChecking(); }, 60000));
     EXPECT_TRUE(window.form()->pBtnOK->isEnabled());
     EXPECT_EQ(extracted().size(), 1);
@@ -239,7 +239,7 @@ TEST_F(ConfWindowOnDisplayChild, TheExportsCheckIsToldOverTheWindowWithTheKeyboa
     ASSERT_TRUE(shownMainWindow(main, mainField));
     ConfWindow window(nullptr, nullptr);
     window.loadKelvo3DB({QStringLiteral("Plant North"), QStringLiteral("Line 4"), QStringLiteral("Cell 12")});
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(XvfbTest::exposed(&window));
     QLineEdit* field = window.form()->lEdtDirectoryDB;
     field->setFocus();
     ASSERT_TRUE(EventWait::until([&] { return probe.activeWindow() == window.winId(); }, XvfbTest::kWaitMs));

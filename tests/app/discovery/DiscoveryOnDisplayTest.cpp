@@ -114,7 +114,7 @@ TEST_F(DiscoveryOnDisplayChild, ScanPageWithFoundControllers)
     window.move(60, 60);
     window.resize(900, 620);
     window.newConfiguration(0, {});
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(XvfbTest::exposed(&window));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !list->discoveryManager()->isScanning(); }, 10000));
     ASSERT_EQ(list->getResultCount(), 4);
     list->onControllersSelected(list->model()->index(0, 4));

@@ -106,7 +106,7 @@ TEST(LoaderOnDisplayChild, ProgressWindowAndSummary)
     loader->setResultsToLoad(2000);
     loader->setResultsLoaded(1250);
     loader->move(40, 40);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(loader));
+    ASSERT_TRUE(XvfbTest::exposed(loader));
     EXPECT_EQ(loader->form().lblControllerCount->text(), QStringLiteral("1/3"));
     EXPECT_TRUE(saveScreen(kLoaderShot));
     // Another program holds the results file: the wait says so whole, on as many lines as it needs.
@@ -126,7 +126,7 @@ TEST(LoaderOnDisplayChild, ProgressWindowAndSummary)
                        {ContextError(16, 1, QStringLiteral("Assembly 5"), QStringLiteral("10.0.0.5"))});
     summary->showInfo();
     summary->move(40, 40);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(summary));
+    ASSERT_TRUE(XvfbTest::exposed(summary));
     EXPECT_EQ(summary->infoModel()->rowCount(), 3);
     EXPECT_TRUE(saveScreen(kSummaryShot));
     summary->hide();
@@ -158,12 +158,12 @@ TEST(LoaderOnDisplayChild, DockingStationWaitAndProgress)
     main.resize(1000, 640);
     main.move(0, 0);
     main.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    ASSERT_TRUE(XvfbTest::exposed(&main));
     // As the transfer opens it while the station connects.
     auto* wheel = new LoadingWheel(&main, false);
     wheel->setText(QCoreApplication::translate("MetaTransferManager", "DCT_MOT_CONNECTION"));
     wheel->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(wheel));
+    ASSERT_TRUE(XvfbTest::exposed(wheel));
     EXPECT_TRUE(saveScreen(kStationWaitShot));
     const QImage waiting = QImage(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/')
                                   + QLatin1String(kStationWaitShot));
@@ -184,7 +184,7 @@ TEST(LoaderOnDisplayChild, DockingStationWaitAndProgress)
     loader->setResultsToLoad(300);
     loader->setResultsLoaded(120);
     loader->move(40, 40);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(loader));
+    ASSERT_TRUE(XvfbTest::exposed(loader));
     const QLabel* battery = loader->form().lblBattery;
     EXPECT_TRUE(battery->isVisible());
     EXPECT_EQ(battery->text(), QStringLiteral("Do not remove the battery of the tool."));
@@ -212,7 +212,7 @@ TEST(LoaderOnDisplayChild, AWideSummaryStandsWholeOverTheMainWindow)
     QWidget main;
     main.setGeometry(room);
     main.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    ASSERT_TRUE(XvfbTest::exposed(&main));
     AppContext::setMainWindow(&main);
 
     LoadInfoDialog* summary = LoadInfoDialog::getInstance();
@@ -224,7 +224,7 @@ TEST(LoaderOnDisplayChild, AWideSummaryStandsWholeOverTheMainWindow)
     summary->addErrors({ContextError(2, -1, name + QStringLiteral("7"), QStringLiteral("10.0.0.7"))}, {});
     const QSize made = summary->size();
     summary->showInfo();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(summary));
+    ASSERT_TRUE(XvfbTest::exposed(summary));
     QTest::qWait(400);
     const QRect frame = summary->frameGeometry();
     EXPECT_GT(frame.width(), made.width()) << "the rows widened it";

@@ -63,7 +63,7 @@ TEST(FilterConfigPanelLockedSaveChild, SavesWhileTheFileIsHeld)
     panel.resize(340, 700);
     panel.move(20, 10);
     panel.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    ASSERT_TRUE(XvfbTest::exposed(&panel));
     QComboBox* profiles = panel.form()->cBoProfile;
     QComboBox* columns = panel.form()->cBoFilters;
     profiles->setCurrentIndex(profiles->findText(QStringLiteral("Night shift")));

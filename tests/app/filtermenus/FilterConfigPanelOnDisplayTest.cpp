@@ -58,7 +58,7 @@ TEST(FilterConfigPanelOnDisplayChild, PanelWithOneFilterOfEachKind)
     panel.resize(340, 1000);
     panel.move(20, 10);
     panel.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    ASSERT_TRUE(XvfbTest::exposed(&panel));
     QTest::qWait(kPanelDrawnMs);
     QScreen* screen = QGuiApplication::primaryScreen();
     const QPixmap shot = screen ? screen->grabWindow(0) : QPixmap();

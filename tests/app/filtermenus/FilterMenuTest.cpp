@@ -426,7 +426,7 @@ TEST(FilterMenu, MenuOpensBelowItsButtonAndRightAlignedAtTheScreenEdge)
         strip->addSubMenu(&status, QString());
         strip->addSubMenu(&other, QString());
         header.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&header));
+        ASSERT_TRUE(XvfbTest::exposed(&header));
         strip->buttonOf(0)->click();
         EXPECT_TRUE(status.isVisible());
         EXPECT_FALSE(other.isVisible()) << "the sending button's menu only";
@@ -530,11 +530,11 @@ TEST(FilterMenuOnDisplayChild, StatusMenuOpensUnderItsStrip)
     window.resize(600, 320);
     window.move(60, 80);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(XvfbTest::exposed(&window));
 
     // Open the menu and choose OK: the strip gets its red frame and the OK icon.
     QTest::mouseClick(strip->buttonOf(0), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&status));
+    ASSERT_TRUE(XvfbTest::exposed(&status));
     EXPECT_EQ(status.pos(), expectedMenuPlace(*strip, strip->buttonOf(0), status.width()));
     EXPECT_TRUE(status.rect().contains(status.form()->rBtnOK->geometry().center()));
     status.form()->rBtnOK->click();
@@ -554,7 +554,7 @@ TEST(FilterMenuOnDisplayChild, StatusMenuOpensUnderItsStrip)
 
     // Opened again, it stays open for the screenshot.
     QTest::mouseClick(strip->buttonOf(0), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&status));
+    ASSERT_TRUE(XvfbTest::exposed(&status));
     QTest::qWait(700);
     const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
     EXPECT_TRUE(
@@ -570,9 +570,9 @@ TEST(FilterMenuOnDisplayChild, StatusMenuOpensUnderItsStrip)
     rightStrip->addSubMenu(&rightStatus, QString());
     right.setGeometry(screenWidth - 110, 500, 100, 20);
     right.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&right));
+    ASSERT_TRUE(XvfbTest::exposed(&right));
     QTest::mouseClick(rightStrip->buttonOf(0), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&rightStatus));
+    ASSERT_TRUE(XvfbTest::exposed(&rightStatus));
     const QPushButton* button = rightStrip->buttonOf(0);
     const QPoint buttonGlobal = button->mapToGlobal(QPoint(0, 0));
     EXPECT_EQ(rightStatus.geometry().right(), buttonGlobal.x() + button->width() - 1);

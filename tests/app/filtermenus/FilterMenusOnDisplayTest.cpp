@@ -118,7 +118,7 @@ TEST(FilterMenusOnDisplayChild, EachMenuOpensUnderItsHeaderCell)
         header->resizeSection(c, 132);
     view.setGeometry(10, 40, 1890, 700);
     view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(XvfbTest::exposed(&view));
 
     std::vector<std::unique_ptr<FilterSubMenu>> menus;
     std::vector<FilterMenu*> strips;
@@ -134,7 +134,7 @@ TEST(FilterMenusOnDisplayChild, EachMenuOpensUnderItsHeaderCell)
         FilterSubMenu* menu = menus[c].get();
         QPushButton* button = strips[c]->buttonOf(0);
         QTest::mouseClick(button, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu)) << columns[c].caption;
+        ASSERT_TRUE(XvfbTest::exposed(menu)) << columns[c].caption;
         // Below its button: left-aligned, or right-aligned where the screen ends first.
         const QPoint below = button->mapToGlobal(QPoint(0, button->height()));
         EXPECT_EQ(menu->y(), below.y()) << columns[c].caption;

@@ -72,7 +72,7 @@ TEST(ProfilePanelOnDisplayChild, StoredProfileAndGeneralPage)
         panel.resize(360, 1000);
         panel.move(20, 10);
         panel.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+        ASSERT_TRUE(XvfbTest::exposed(&panel));
         panel.setViewMode(0);
         panel.selectProfile(panel.form()->cBoSelectProfile->findText(QStringLiteral("Line 3 audit")));
         EXPECT_EQ(panel.form()->cBoSelectProfile->itemText(0), QStringLiteral("Default"));
@@ -89,7 +89,7 @@ TEST(ProfilePanelOnDisplayChild, StoredProfileAndGeneralPage)
         general.move(20, 10);
         panel.hide();
         general.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&general));
+        ASSERT_TRUE(XvfbTest::exposed(&general));
         general.setViewMode(1);
         general.setViewMode(0);
         general.resetProfileSelection();

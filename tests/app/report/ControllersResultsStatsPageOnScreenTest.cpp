@@ -81,7 +81,7 @@ TEST(StatisticsPageOnScreenChild, BothTabsOfAController)
         window.move(40, 40);
         window.resize(1000, 620);
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(XvfbTest::exposed(&window));
         QTest::qWait(300);
         EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(shotPath(kResultsShot)));
         page->form()->tabWdgResultsStats->setCurrentIndex(1);

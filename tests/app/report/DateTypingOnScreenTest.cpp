@@ -171,7 +171,7 @@ TEST(DateTypingOnScreenChild, EveryEditorTakesTheDateTypedEveryWay)
         window.move(40, 40);
         window.resize(1000, 900);
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(XvfbTest::exposed(&window));
         FilterDate dateMenu(PROFILE_COL_RESULT_DATE, nullptr);
         FilterDateAndTime dateTimeMenu(PROFILE_COL_RESULT_DATE_TIME, nullptr);
 
@@ -253,7 +253,7 @@ TEST(DateTypingOnScreenChild, EveryEditorTakesTheDateTypedEveryWay)
                 editor.bringUp();
                 // On screen before the pointer comes (a click beside a popup not yet shown would close it), and the
                 // window active when it is one.
-                ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.edit->window())) << what;
+                ASSERT_TRUE(XvfbTest::exposed(editor.edit->window())) << what;
                 if (editor.edit->window()->windowType() != Qt::Popup) {
                     ASSERT_TRUE(QTest::qWaitForWindowActive(editor.edit->window())) << what;
                 }

@@ -78,7 +78,7 @@ TEST_F(ReportPanelOnScreenChild, FilledPanel)
     panel.move(30, 30);
     panel.resize(1100, 700);
     panel.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    ASSERT_TRUE(XvfbTest::exposed(&panel));
     const ReportPanelForm& form = *panel.form();
     panel.onResultsFrom({4, {controller.at(0), controller.at(1), controller.at(2), controller.at(3)}, {}});
     ASSERT_TRUE(QTest::qWaitFor(

@@ -50,7 +50,7 @@ TEST_F(ProfileResultTreeModelOnDisplayChild, FirstPageInATreeView)
     view.setModel(&model);
     view.setGeometry(10, 40, 1880, 900);
     view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(XvfbTest::exposed(&view));
     ASSERT_TRUE(waitFor(model, &ProfileResultTreeModel::updated, [&] { model.rowMaker()->restart(); }));
     ASSERT_EQ(model.rowCount(), 10);
     view.expandAll();

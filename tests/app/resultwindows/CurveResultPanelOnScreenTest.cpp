@@ -50,7 +50,7 @@ protected:
         panel.move(geometry.topLeft());
         panel.resize(geometry.size());
         panel.show();
-        if (!QTest::qWaitForWindowExposed(&panel)) {
+        if (!XvfbTest::exposed(&panel)) {
             ADD_FAILURE() << "the panel is not shown";
             return false;
         }

@@ -535,7 +535,7 @@ TEST_F(APResultsTableOnScreenChild, ProcessesWithAResultOpened)
     table.setWindowTitle(QStringLiteral("Assembly-process results"));
     table.move(30, 30);
     showFed(table);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
+    ASSERT_TRUE(XvfbTest::exposed(&table));
     click(table, 0, 1);
     ASSERT_NE(resultModel(table, 0), nullptr);
     InternalTableTree* tree = table.treeAt(0, QStringLiteral("GUID"));

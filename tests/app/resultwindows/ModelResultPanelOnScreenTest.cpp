@@ -52,7 +52,7 @@ TEST_F(PanelOnScreenChild, TheSecondPageOfAController)
     panel.move(30, 30);
     panel.resize(1300, 640);
     panel.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    ASSERT_TRUE(XvfbTest::exposed(&panel));
     panel.onSelectProfileFromConfigPanel(QStringLiteral("Torque only"));
     panel.onSelectFilterFromConfigPanel(id);
 

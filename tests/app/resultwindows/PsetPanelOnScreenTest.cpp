@@ -157,7 +157,7 @@ TEST_F(DetailsOnScreenChild, StoredResultInThePanelAndTheTable)
     panelWindow.move(40, 40);
     panelWindow.resize(1100, panel.minimumHeight() + 40);
     panelWindow.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panelWindow));
+    ASSERT_TRUE(XvfbTest::exposed(&panelWindow));
     QTest::qWait(300);
     EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(shotPath(kPanelShot)));
     panelWindow.hide();
@@ -187,7 +187,7 @@ TEST_F(DetailsOnScreenChild, StoredResultInThePanelAndTheTable)
     tableWindow.move(40, 40);
     tableWindow.resize(1300, 300);
     tableWindow.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tableWindow));
+    ASSERT_TRUE(XvfbTest::exposed(&tableWindow));
     QTest::qWait(300);
     EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(shotPath(kTableShot)));
 }

@@ -81,7 +81,7 @@ protected:
         w->move(30, 20);
         w->resize(1300, 800);
         w->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        EXPECT_TRUE(XvfbTest::exposed(w.get()));
         controller = tree->index(0, 0);
         for (int level = 0; level < 3; ++level)
             controller = tree->index(0, 0, controller);

@@ -80,7 +80,7 @@ protected:
         view.move(30, 30);
         view.resize(1200, 620);
         view.show();
-        if (!QTest::qWaitForWindowExposed(&view))
+        if (!XvfbTest::exposed(&view))
             return false;
         QSignalSpy updated(model, &ProfileResultTreeModel::updated);
         view.setModel(model);
@@ -181,7 +181,7 @@ TEST_F(TreeViewOnScreenChild, TheExportsWaitStandsOverTheViewAndEscapeStopsIt)
     main.move(500, 300);
     main.resize(700, 500);
     main.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    ASSERT_TRUE(XvfbTest::exposed(&main));
     AppContext::setMainWindow(&main);
     ProfileResultTreeModel* model = builtModel(8);
     ASSERT_NE(model, nullptr);
@@ -251,7 +251,7 @@ TEST_F(TreeViewOnScreenChild, TheLoadingPageTellsAFileHeldByAnotherProgram)
     window.move(30, 30);
     window.resize(1200, 620);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(XvfbTest::exposed(&window));
     window.activateWindow();
     field->setFocus();
     ASSERT_TRUE(EventWait::until([field] { return QApplication::focusWidget() == field; }, 5000));

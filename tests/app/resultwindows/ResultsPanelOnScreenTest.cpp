@@ -52,7 +52,7 @@ TEST_F(ResultsPanelOnScreenChild, APageOfResultsWithTheDetailsDock)
     panel.move(20, 20);
     panel.resize(1240, 900);
     panel.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    ASSERT_TRUE(XvfbTest::exposed(&panel));
 
     sSelectionItem item;
     item.iType = 4;

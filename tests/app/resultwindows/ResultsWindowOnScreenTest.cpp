@@ -58,7 +58,7 @@ TEST_F(TighteningWindowOnScreenChild, MadeDatabaseInTheWindow)
     w->move(30, 20);
     w->resize(1100, 700);
     w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    ASSERT_TRUE(XvfbTest::exposed(w.get()));
     QModelIndex controller = tree->index(0, 0);
     for (int level = 0; level < 3; ++level)
         controller = tree->index(0, 0, controller);
@@ -138,7 +138,7 @@ TEST_F(MessagesOnScreenChild, EveryLongMessageIsReadWhole)
     w->move(0, 0);
     w->resize(1100, 600);
     w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    ASSERT_TRUE(XvfbTest::exposed(w.get()));
     QLabel* label = messageLabel(*w);
     ASSERT_NE(label, nullptr);
     // The wait first: a refusal, once told, stays over it until the user acts.

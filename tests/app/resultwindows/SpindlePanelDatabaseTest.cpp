@@ -229,7 +229,7 @@ TEST_F(SpindlePanelOnScreenChild, MadeDatabaseInThePanel)
     panel->displayResultItem(spindle, psetMarkup(0));
     window.move(40, 40);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(XvfbTest::exposed(&window));
     EXPECT_FALSE(panel->form()->tWdgTorque->item(0, 0)->text().startsWith(QLatin1String("DCT_")));
     QTest::qWait(400);
     const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);

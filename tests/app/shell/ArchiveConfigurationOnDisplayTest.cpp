@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QGuiApplication>
@@ -78,7 +79,7 @@ protected:
     {
         MainWindow& w = window();
         asker.serve(w);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+        EXPECT_TRUE(XvfbTest::exposed(&w));
         EXPECT_TRUE(probe.connected());
         w.activateWindow();
         auto* entry = w.findChild<QAction*>(QStringLiteral("actionDatabaseArchiveConfiguration"));
@@ -234,10 +235,23 @@ TEST_F(ArchiveConfigurationOnDisplayChild, AMonthsNumberRefusedIsWarnedOnceOverT
         bool overTheDialog = false;
         bool closedByEscape = false;
         QTimer watch;
+        // Since when the box now open waits for the keyboard: one that never has it is closed in the end (its own
+        // loop would hold the test to its bound), told as not closed by Escape.
+        QElapsedTimer waiting;
         QObject::connect(&watch, &QTimer::timeout, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible() || probe.activeWindow() != box->winId())
+            if (!box || !box->isVisible()) {
+                waiting.invalidate();
                 return;
+            }
+            if (probe.activeWindow() != box->winId()) {
+                if (!waiting.isValid())
+                    waiting.start();
+                else if (waiting.hasExpired(XvfbTest::kWaitMs))
+                    box->done(QMessageBox::Ok);
+                return;
+            }
+            waiting.invalidate();
             watch.stop();
             QTest::qWait(300);
             QScreen* screen = QGuiApplication::primaryScreen();
@@ -250,6 +264,8 @@ TEST_F(ArchiveConfigurationOnDisplayChild, AMonthsNumberRefusedIsWarnedOnceOverT
             const QPointer<QMessageBox> shown(box);
             if (input.keys({QStringLiteral("Escape")}))
                 closedByEscape = EventWait::until([&] { return shown.isNull() || !shown->isVisible(); }, 10000);
+            if (shown && shown->isVisible())
+                shown->done(QMessageBox::Ok);
             watch.start(50);
         });
         watch.start(50);
@@ -278,26 +294,31 @@ TEST_F(ArchiveConfigurationOnDisplayChild, AMonthsNumberRefusedIsWarnedOnceOverT
     AppContext::setMainWindow(nullptr);
 }
 
+// Runs the child test of that name on a desktop of its own; it saves the shot named.
+void runChild(const char* name, const char* shot)
+{
+    if (const char* missing = XvfbTest::missingForTyping(kShotsVariable))
+        GTEST_SKIP() << missing;
+    const QVector<QImage> shots = XvfbTest::childShots(
+        QStringLiteral("ArchiveConfigurationOnDisplayChild.") + QLatin1String(name), kShotsVariable,
+        QStringLiteral(KELVO_ARTIFACTS_DIR), {QLatin1String(shot)}, 110000);
+    ASSERT_EQ(shots.size(), 1);
+    EXPECT_FALSE(shots.at(0).isNull());
+}
+
 TEST(ArchiveConfigurationOnDisplay, AfterThePurgeTheDialogStandsAboveTheMainWindowWithTheKeyboard)
 {
-    if (!qEnvironmentVariableIsEmpty(kShotsVariable))
-        GTEST_SKIP() << "the child itself";
-    if (!XvfbTest::DesktopSession::serverInstalled())
-        GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
-    if (!XvfbTest::DisplayInput::installed())
-        GTEST_SKIP() << "xdotool is missing: scripts/install-deps installs it";
-    const QList<QPair<QString, const char*>> children{
-        {QStringLiteral("AfterThePurgeTheDialogStandsAboveTheMainWindowWithTheKeyboard"), kShot},
-        {QStringLiteral("APurgeBesideAReadWaitsOverTheDialogAndEscapeStopsIt"), kWaitShot},
-        {QStringLiteral("AMonthsNumberRefusedIsWarnedOnceOverTheDialog"), kWarningShot}};
-    for (const auto& child : children) {
-        SCOPED_TRACE(child.first.toStdString());
-        const QVector<QImage> shots = XvfbTest::childShots(
-            QStringLiteral("ArchiveConfigurationOnDisplayChild.") + child.first, kShotsVariable,
-            QStringLiteral(KELVO_ARTIFACTS_DIR), {QLatin1String(child.second)}, 120000);
-        ASSERT_EQ(shots.size(), 1);
-        EXPECT_FALSE(shots.at(0).isNull());
-    }
+    runChild("AfterThePurgeTheDialogStandsAboveTheMainWindowWithTheKeyboard", kShot);
+}
+
+TEST(ArchiveConfigurationOnDisplay, APurgeBesideAReadWaitsOverTheDialogAndEscapeStopsIt)
+{
+    runChild("APurgeBesideAReadWaitsOverTheDialogAndEscapeStopsIt", kWaitShot);
+}
+
+TEST(ArchiveConfigurationOnDisplay, AMonthsNumberRefusedIsWarnedOnceOverTheDialog)
+{
+    runChild("AMonthsNumberRefusedIsWarnedOnceOverTheDialog", kWarningShot);
 }
 
 } // namespace

@@ -90,7 +90,7 @@ TEST_F(InfoDialogOnDisplayChild, ControllerAndFactoryPages)
     ControllerInfoDialogForm* ui = dialog->form();
     dialog->move(80, 80);
     dialog->showItemInfo(controller);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    ASSERT_TRUE(XvfbTest::exposed(dialog));
     ui->lEdtIPAddress->selectAll();
     QTest::keyClicks(ui->lEdtIPAddress, "10.0.0.9:8443");
     QTest::keyClick(ui->lEdtIPAddress, Qt::Key_Return);
@@ -110,7 +110,7 @@ TEST_F(InfoDialogOnDisplayChild, ControllerAndFactoryPages)
     dialog->reject();
 
     dialog->showItemInfo(factory);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    ASSERT_TRUE(XvfbTest::exposed(dialog));
     ui->tEdtFactoryComments->setPlainText("Night shift: <b>check</b> torque\nSecond line");
     EXPECT_TRUE(saveScreen(kShots.at(2)));
     dialog->reject();

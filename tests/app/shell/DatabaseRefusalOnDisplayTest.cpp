@@ -102,7 +102,7 @@ TEST_F(DatabaseRefusalOnDisplayChild, NewerVersionBoxKeepsItsTitleWhole)
     w.setAsker(&asker);
     w.resize(1200, 800);
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(XvfbTest::exposed(&w));
     const QString file = m_folder.file(QStringLiteral("newer.db"));
     resultsFile(file, 1010);
     EXPECT_TRUE(checkedAfter([&] { EXPECT_TRUE(w.loadBackupDB(file)); }));
@@ -132,7 +132,7 @@ TEST_F(DatabaseRefusalOnDisplayChild, TheUpdatesBackupBoxStandsOverTheWindowWith
     w.setAsker(&asker);
     w.resize(1200, 800);
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(XvfbTest::exposed(&w));
     ASSERT_TRUE(EventWait::until([&] { return probe.activeWindow() == w.winId(); }, XvfbTest::kWaitMs));
     const QString old = m_folder.file(QStringLiteral("user_1004.db"));
     resultsFile(old, 1004);

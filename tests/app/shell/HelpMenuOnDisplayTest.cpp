@@ -64,7 +64,7 @@ TEST_F(HelpMenuOnDisplayChild, AboutEntryOfTheHelpMenuShowsTheAboutBox)
     w.move(0, 0);
     w.resize(1200, 720);
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(XvfbTest::exposed(&w));
 
     // The version area at the bottom right: the version alone.
     ASSERT_FALSE(w.resultWindows().isEmpty());
@@ -87,7 +87,7 @@ TEST_F(HelpMenuOnDisplayChild, AboutEntryOfTheHelpMenuShowsTheAboutBox)
         box = w.findChild<AboutDialog*>();
         return box && box->isVisible();
     })) << "the About box did not open";
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+    ASSERT_TRUE(XvfbTest::exposed(box));
     EXPECT_EQ(box->windowTitle(), QStringLiteral("About"));
     // Above the main window with the keyboard; Escape closes it as its OK does, and the keyboard goes back to the
     // main window.

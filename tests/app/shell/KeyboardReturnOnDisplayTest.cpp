@@ -168,6 +168,29 @@ protected:
         return closed;
     }
 
+    // Made first in a slot that looks at a box from within the box's own loop (the program's modal box then):
+    // on every way out of the slot the box is closed, and after a failure every dialog still shown too, so that
+    // no loop is left waiting, to the child's bound, for a box a failed step left open.
+    class ClosedOnLeaving {
+    public:
+        ClosedOnLeaving() : itsBox(QApplication::activeModalWidget()) {}
+        ClosedOnLeaving(const ClosedOnLeaving&) = delete;
+        ClosedOnLeaving& operator=(const ClosedOnLeaving&) = delete;
+        ~ClosedOnLeaving()
+        {
+            if (auto* box = qobject_cast<QDialog*>(itsBox.data()); box && box->isVisible())
+                box->done(0);
+            if (::testing::Test::HasFailure())
+                for (QWidget* top : QApplication::topLevelWidgets())
+                    if (auto* dialog = qobject_cast<QDialog*>(top); dialog && dialog->isVisible())
+                        dialog->done(0);
+        }
+        QPointer<QWidget> box() const { return itsBox; }
+
+    private:
+        QPointer<QWidget> itsBox;
+    };
+
     // Whether the condition comes to hold and keeps holding for a while: the window manager passes the keyboard
     // from a closed box to the window under it by way of no window, and a look in that passage would see the
     // window that had it a moment before.
@@ -195,7 +218,7 @@ TEST_F(KeyboardReturnOnDisplayChild, EveryBoxAndWaitGivesTheKeyboardBackToTheMai
     ReturnTypingAsker asker;
     MainWindow& w = window();
     asker.serve(w);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(XvfbTest::exposed(&w));
     XvfbTest::DisplayProbe probe(qgetenv("DISPLAY"));
     ASSERT_TRUE(probe.connected());
     // A shortcut of the main window's own, counted.
@@ -240,7 +263,7 @@ TEST_F(KeyboardReturnOnDisplayChild, EveryBoxAndWaitGivesTheKeyboardBackToTheMai
              auto* wheel = new LoadingWheel(&w, false);
              wheel->setText(QStringLiteral("Please wait"));
              wheel->show();
-             EXPECT_TRUE(QTest::qWaitForWindowExposed(wheel));
+             EXPECT_TRUE(XvfbTest::exposed(wheel));
              QTest::qWait(300);
              wheel->ondestroy();
          }},
@@ -248,7 +271,7 @@ TEST_F(KeyboardReturnOnDisplayChild, EveryBoxAndWaitGivesTheKeyboardBackToTheMai
          [&] {
              auto* progress = new ControllersDbLoadingWheelImportExport(&w);
              progress->show();
-             EXPECT_TRUE(QTest::qWaitForWindowExposed(progress));
+             EXPECT_TRUE(XvfbTest::exposed(progress));
              QTest::qWait(300);
              progress->hide();
              progress->deleteLater();
@@ -257,7 +280,7 @@ TEST_F(KeyboardReturnOnDisplayChild, EveryBoxAndWaitGivesTheKeyboardBackToTheMai
          [&] {
              auto* progress = new ControllersDbLoadingWheelDelete(&w);
              progress->show();
-             EXPECT_TRUE(QTest::qWaitForWindowExposed(progress));
+             EXPECT_TRUE(XvfbTest::exposed(progress));
              QTest::qWait(300);
              progress->ondestroy();
          }},
@@ -306,7 +329,7 @@ TEST_F(KeyboardReturnOnDisplayChild, EveryBoxAndWaitGivesTheKeyboardBackToTheMai
 TEST_F(KeyboardReturnOnDisplayChild, TheArchiveChecksWaitStandsOverTheMainWindowAndEscapeStopsIt)
 {
     MainWindow& w = shownWatchedWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(XvfbTest::exposed(&w));
     XvfbTest::DisplayProbe probe(qgetenv("DISPLAY"));
     ASSERT_TRUE(probe.connected());
     m_prompts->setMainWindow(&w);
@@ -346,7 +369,7 @@ TEST_F(KeyboardReturnOnDisplayChild, TheArchiveChecksWaitStandsOverTheMainWindow
 TEST_F(KeyboardReturnOnDisplayChild, TheMainWindowsDialogsStandOverItAndEscapeGivesTheKeyboardBack)
 {
     MainWindow& w = shownWatchedWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(XvfbTest::exposed(&w));
     XvfbTest::DisplayProbe probe(qgetenv("DISPLAY"));
     ASSERT_TRUE(probe.connected());
     ConfDateTime::getInstance();
@@ -399,7 +422,7 @@ TEST_F(KeyboardReturnOnDisplayChild, TheMainWindowsDialogsStandOverItAndEscapeGi
 TEST_F(KeyboardReturnOnDisplayChild, ABoxOpenWhenADialogTakesTheMainWindowKeepsTheKeyboard)
 {
     MainWindow& w = shownWatchedWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(XvfbTest::exposed(&w));
     XvfbTest::DisplayProbe probe(qgetenv("DISPLAY"));
     ASSERT_TRUE(probe.connected());
     QWidget* typing = aListWithTheKeyboard(w, probe);
@@ -409,17 +432,16 @@ TEST_F(KeyboardReturnOnDisplayChild, ABoxOpenWhenADialogTakesTheMainWindowKeepsT
     summary.resize(500, 300);
     bool escaped = false;
     QTimer::singleShot(0, [&] {
-        QPointer<QWidget> box = QApplication::activeModalWidget();
+        const ClosedOnLeaving leaving;
+        const QPointer<QWidget> box = leaving.box();
         ASSERT_FALSE(box.isNull());
         EXPECT_TRUE(steadily([&] { return probe.activeWindow() == box->winId(); }));
         summary.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&summary));
+        ASSERT_TRUE(XvfbTest::exposed(&summary));
         expectOverWithTheKeyboard(probe, box, summary, QLatin1String(kBoxOverSummaryShot));
         EXPECT_TRUE(box->isEnabled());
         ASSERT_TRUE(input().keys({QStringLiteral("Escape")}));
         escaped = eventually([&] { return box.isNull() || !box->isVisible(); });
-        if (box && box->isVisible())
-            qobject_cast<QDialog*>(box.data())->done(0);
     });
     UserAsker().warning(&w, QStringLiteral("Warning"), QStringLiteral("The run has ended."));
     EXPECT_TRUE(escaped) << "Escape left the box open";
@@ -437,23 +459,25 @@ TEST_F(KeyboardReturnOnDisplayChild, ABoxOpenWhenADialogTakesTheMainWindowKeepsT
 TEST_F(KeyboardReturnOnDisplayChild, TwoBoxesAtOnceOverAHeldMainWindowEachKeepTheKeyboardUntilClosed)
 {
     MainWindow& w = shownWatchedWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(XvfbTest::exposed(&w));
     XvfbTest::DisplayProbe probe(qgetenv("DISPLAY"));
     ASSERT_TRUE(probe.connected());
     HoldingDialog summary;
     summary.setWindowTitle(QStringLiteral("Summary"));
     summary.resize(500, 300);
     summary.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&summary));
+    ASSERT_TRUE(XvfbTest::exposed(&summary));
     ASSERT_TRUE(steadily([&] { return probe.activeWindow() == summary.winId(); }));
     bool secondEscaped = false;
     bool firstEscaped = false;
     QTimer::singleShot(0, [&] {
-        QPointer<QWidget> first = QApplication::activeModalWidget();
+        const ClosedOnLeaving firstLeaving;
+        const QPointer<QWidget> first = firstLeaving.box();
         ASSERT_FALSE(first.isNull());
         EXPECT_TRUE(steadily([&] { return probe.activeWindow() == first->winId(); }));
         QTimer::singleShot(0, [&] {
-            QPointer<QWidget> second = QApplication::activeModalWidget();
+            const ClosedOnLeaving secondLeaving;
+            const QPointer<QWidget> second = secondLeaving.box();
             ASSERT_TRUE(second && second != first);
             expectOverWithTheKeyboard(probe, second, *first, QLatin1String(kSecondBoxShot));
             secondEscaped = escapeOn(second);
@@ -477,7 +501,7 @@ TEST_F(KeyboardReturnOnDisplayChild, TwoBoxesAtOnceOverAHeldMainWindowEachKeepTh
 TEST_F(KeyboardReturnOnDisplayChild, AFailureToldWhileADialogIsOpenGivesTheKeyboardBackToTheDialog)
 {
     MainWindow& w = shownWatchedWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(XvfbTest::exposed(&w));
     XvfbTest::DisplayProbe probe(qgetenv("DISPLAY"));
     ASSERT_TRUE(probe.connected());
     QDialog dialog(&w);
@@ -487,10 +511,12 @@ TEST_F(KeyboardReturnOnDisplayChild, AFailureToldWhileADialogIsOpenGivesTheKeybo
     bool escaped = false;
     bool back = false;
     QTimer::singleShot(0, [&] {
+        const ClosedOnLeaving leaving;
         field->setFocus(Qt::OtherFocusReason);
         EXPECT_TRUE(steadily([&] { return probe.activeWindow() == dialog.winId(); }));
         QTimer::singleShot(0, [&] {
-            QPointer<QWidget> box = QApplication::activeModalWidget();
+            const ClosedOnLeaving boxLeaving;
+            const QPointer<QWidget> box = boxLeaving.box();
             ASSERT_TRUE(box && box != &dialog);
             expectOverWithTheKeyboard(probe, box, dialog, QLatin1String(kFailureOverADialogShot));
             escaped = escapeOn(box);
@@ -512,7 +538,7 @@ TEST_F(KeyboardReturnOnDisplayChild, AFailureToldWhileADialogIsOpenGivesTheKeybo
 TEST_F(KeyboardReturnOnDisplayChild, ABoxThatEndsWhileTheUserIsInAnotherProgramLeavesTheKeyboardThere)
 {
     MainWindow& w = shownWatchedWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(XvfbTest::exposed(&w));
     XvfbTest::DisplayProbe probe(qgetenv("DISPLAY"));
     ASSERT_TRUE(probe.connected());
     // Another program's window (another client of the display server).
@@ -549,7 +575,7 @@ TEST_F(KeyboardReturnOnDisplayChild, ABoxThatEndsWhileTheUserIsInAnotherProgramL
         probe.requestActivation(w.winId());
         ASSERT_TRUE(steadily([&] { return probe.activeWindow() == w.winId(); }));
         QWidget* shown = box.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
+        ASSERT_TRUE(XvfbTest::exposed(shown));
         ASSERT_TRUE(steadily([&] { return probe.activeWindow() == shown->winId(); }));
         // ... and the user goes to the other program before it ends.
         probe.requestActivation(otherWindow);
@@ -576,14 +602,14 @@ TEST_F(KeyboardReturnOnDisplayChild, ABoxThatEndsWhileTheUserIsInAnotherProgramL
 TEST_F(KeyboardReturnOnDisplayChild, AWaitOverADialogGivesTheKeyboardBackToTheDialog)
 {
     MainWindow& w = shownWatchedWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(XvfbTest::exposed(&w));
     XvfbTest::DisplayProbe probe(qgetenv("DISPLAY"));
     ASSERT_TRUE(probe.connected());
     QDialog dialog(&w);
     auto* field = new QLineEdit(&dialog);
     dialog.resize(300, 200);
     dialog.open();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(XvfbTest::exposed(&dialog));
     field->setFocus(Qt::MouseFocusReason);
     const auto atDialog = [&] {
         return probe.activeWindow() == dialog.winId() && probe.inputFocus() == dialog.winId()
@@ -595,7 +621,7 @@ TEST_F(KeyboardReturnOnDisplayChild, AWaitOverADialogGivesTheKeyboardBackToTheDi
         auto* wheel = new LoadingWheel(&dialog, false);
         wheel->setText(QStringLiteral("Please wait"));
         wheel->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(wheel));
+        ASSERT_TRUE(XvfbTest::exposed(wheel));
         ASSERT_TRUE(steadily([&] { return probe.activeWindow() == wheel->winId(); }));
         wheel->ondestroy();
         quint32 apart = 0;
@@ -644,7 +670,7 @@ protected:
 TEST_F(LongWaitsOnDisplayChild, TheDateFormatsWaitStandsWholeOverItsDialog)
 {
     MainWindow& w = shownWatchedWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(XvfbTest::exposed(&w));
     XvfbTest::DisplayProbe probe(qgetenv("DISPLAY"));
     ASSERT_TRUE(probe.connected());
     // A refusal is recorded rather than shown.
@@ -667,7 +693,7 @@ TEST_F(LongWaitsOnDisplayChild, TheDateFormatsWaitStandsWholeOverItsDialog)
         wheel = dialog->findChild<LoadingWheel*>();
         return wheel && wheel->isVisible();
     })) << "no wait was shown";
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(wheel.data()));
+    ASSERT_TRUE(XvfbTest::exposed(wheel.data()));
     QLabel* text = wheel->messageLabel();
     EXPECT_EQ(text->text(), QCoreApplication::translate("ConfDateTime", "DCT_MOT_SETTINGS_FILE_HELD"));
     // Whole: the message as tall as its lines need at its width, the box within the screen.
@@ -695,7 +721,7 @@ TEST_F(LongWaitsOnDisplayChild, TheDateFormatsWaitStandsWholeOverItsDialog)
 TEST_F(KeyboardReturnOnDisplayChild, AProgressGoneBeforeTheWindowManagerShowedItNeverTakesTheKeys)
 {
     MainWindow& w = shownWatchedWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(XvfbTest::exposed(&w));
     XvfbTest::DisplayProbe probe(qgetenv("DISPLAY"));
     ASSERT_TRUE(probe.connected());
     HoldingDialog progress(&w);
@@ -718,7 +744,7 @@ TEST_F(KeyboardReturnOnDisplayChild, AProgressGoneBeforeTheWindowManagerShowedIt
         auto* wheel = new LoadingWheel(&w, false);
         wheel->setText(QStringLiteral("Please wait"));
         wheel->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(wheel));
+        ASSERT_TRUE(XvfbTest::exposed(wheel));
         progress.show();
         wheel->ondestroy();
         progress.hide();

@@ -122,7 +122,7 @@ TEST_F(ResultsWindowPanelOnDisplayChild, PanelBesideTheResults)
     window->move(40, 30);
     window->resize(900, 600);
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(XvfbTest::exposed(window.get()));
     ControllerTreePanel* panel = window->getControllerTreePanel();
     ControllersTree* tree = window->getControllersTree();
     panel->view()->selectionModel()->setCurrentIndex(controllerIndex(tree, 1), QItemSelectionModel::ClearAndSelect);

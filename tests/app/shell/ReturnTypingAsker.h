@@ -1,6 +1,6 @@
 // An asker for the tests on a real X display: it shows the real boxes and closes each with Return typed on the
-// display once it has the keyboard (the text to type first, for a file dialog); a box that never gets the keyboard
-// is closed after a while and noted in unanswered.
+// display once it has the keyboard (the text to type first, for a file dialog); a box that does not close, the
+// keyboard never given it or the Return lost, is closed after a while and noted in unanswered.
 #pragma once
 
 #include "DatabaseCommandsFixture.h"
@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QProcessEnvironment>
 #include <QStringList>
 #include <QTimer>
@@ -62,26 +63,33 @@ public:
     QStringList unanswered;
 
 private:
-    // Runs the box; once it has the keyboard, types the text, if any, and Return.
+    // Runs the box; once it has the keyboard (the program's modal box, the box run here, is its active window,
+    // as the display server's focus tells it), types the text, if any, and Return. A box still open after a while,
+    // the keyboard given it or not, is closed and noted: a Return typed before the box had the keyboard would
+    // reach the window under it, which the box blocks, and leave the box waiting for ever.
     bool typeReturn(const std::function<bool()>& box, const QString& text = QString())
     {
         QTimer watch;
-        int waited = 0;
+        QElapsedTimer waited;
+        waited.start();
+        bool typed = false;
         QObject::connect(&watch, &QTimer::timeout, [&] {
-            waited += 50;
-            auto* shown = qobject_cast<QDialog*>(QApplication::activeWindow());
-            if (shown && shown->isVisible()) {
-                watch.stop();
+            auto* shown = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!typed && shown && shown->isVisible() && QApplication::activeWindow() == shown) {
+                typed = true;
                 XvfbTest::DisplayInput input(QProcessEnvironment::systemEnvironment());
                 if (!text.isEmpty())
                     input.type(text);
                 input.keys({QStringLiteral("Return")});
-            } else if (waited > 20000) {
+            } else if (waited.hasExpired(XvfbTest::kWaitMs)) {
                 watch.stop();
-                for (QWidget* widget : QApplication::topLevelWidgets())
-                    if (auto* open = qobject_cast<QDialog*>(widget); open && open->isVisible()) {
-                        unanswered << open->windowTitle();
-                        open->done(QDialog::Accepted);
+                QList<QWidget*> open{shown};
+                if (!shown)
+                    open = QApplication::topLevelWidgets();
+                for (QWidget* widget : open)
+                    if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible()) {
+                        unanswered << dialog->windowTitle();
+                        dialog->done(QDialog::Accepted);
                     }
             }
         });

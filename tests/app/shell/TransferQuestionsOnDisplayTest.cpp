@@ -52,7 +52,7 @@ protected:
         AppContext::setMainWindow(&main);
         AppContext::setUserAsker(nullptr);
         main.showMaximized();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+        ASSERT_TRUE(XvfbTest::exposed(&main));
         prompts.setMainWindow(&main);
     }
     void TearDown() override
@@ -79,7 +79,7 @@ TEST_F(TransferQuestionsOnDisplayChild, TransferDialogsStayAboveTheMainWindowThr
     loader->setDownloadFromNetWork();
     loader->setControllerNumber(3);
     loader->onShow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(loader));
+    ASSERT_TRUE(XvfbTest::exposed(loader));
     QTest::qWait(kSettledMs);
     EXPECT_FALSE(main.isEnabled());
     EXPECT_EQ(misstacked(probe, {&main, loader}), QString());
@@ -131,7 +131,7 @@ TEST_F(TransferQuestionsOnDisplayChild, TransferDialogsStayAboveTheMainWindowThr
     summary->addInfo(unit);
     summary->addErrors({}, {});
     summary->showInfo();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(summary));
+    ASSERT_TRUE(XvfbTest::exposed(summary));
     prompts.onArchive();
     QTest::qWait(kSettledMs);
     EXPECT_EQ(misstacked(probe, {&main, summary}), QString()) << "the main window brought to the front";
@@ -177,7 +177,7 @@ TEST_F(TransferQuestionsOnDisplayChild, TheSummaryKeepsTheKeyboardWhenTheMainWin
     for (const auto& closing : closings) {
         summary->clearInfo();
         summary->showInfo();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(summary)) << closing.key;
+        ASSERT_TRUE(XvfbTest::exposed(summary)) << closing.key;
         EXPECT_EQ(keyboardAt(probe, summary), QString()) << closing.key << ": as the summary shows";
         prompts.onArchive();
         QTest::qWait(kSettledMs);

@@ -517,7 +517,7 @@ TEST_F(BerthWindowsOnDisplayChild, ASecondToolAddedThroughTheWindowIsStoredWitho
     main.setWindowTitle(QStringLiteral("Kelvo Analyzer"));
     AppContext::setMainWindow(&main);
     main.showMaximized();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    ASSERT_TRUE(XvfbTest::exposed(&main));
     LoaderWindow* loader = LoaderWindow::getInstance();
     // The question as the application asks it, in a real box over the main window. Once it is answered, and
     // before the transfer goes on, the stacking order and the keyboard are looked at.
@@ -550,7 +550,7 @@ TEST_F(BerthWindowsOnDisplayChild, ASecondToolAddedThroughTheWindowIsStoredWitho
         QComboBox* ports = chooseEntry(window, port);
         if (answer) {
             // The list open, each entry naming its tool.
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+            EXPECT_TRUE(XvfbTest::exposed(&window));
             ports->showPopup();
             QTest::qWait(XvfbTest::kSettledMs);
             EXPECT_TRUE(XvfbTest::saveScreen(kWindowShotsVariable, kWindowShots.at(0)));

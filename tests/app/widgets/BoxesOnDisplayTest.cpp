@@ -82,7 +82,7 @@ TEST(BoxesOnDisplayChild, ACopiedPathIsAsWrittenAndADraggedBoxStaysAside)
     bool closedByEscape = false;
     QMessageBox* box = nullptr;
     const auto script = [&] {
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+        ASSERT_TRUE(XvfbTest::exposed(box));
         QLabel* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
         ASSERT_TRUE(label);
         shownBroken = label->text().contains(kBreakChance);
@@ -133,7 +133,7 @@ TEST(BoxesOnDisplayChild, ACopiedPathIsAsWrittenAndADraggedBoxStaysAside)
     window.setWindowTitle(QStringLiteral("Main window"));
     window.setWindowState(Qt::WindowMaximized);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(XvfbTest::exposed(&window));
     const QRect available = window.screen()->availableGeometry();
     XvfbTest::DisplayProbe probe(qgetenv("DISPLAY"));
     ASSERT_TRUE(probe.connected());
@@ -143,7 +143,7 @@ TEST(BoxesOnDisplayChild, ACopiedPathIsAsWrittenAndADraggedBoxStaysAside)
         box.setModal(false);
         BoxPlace::keepOverMaximised(box, &window);
         box.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&box));
+        EXPECT_TRUE(XvfbTest::exposed(&box));
         QTest::qWait(300);
     };
     {

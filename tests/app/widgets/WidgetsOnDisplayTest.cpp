@@ -141,7 +141,7 @@ TEST(WidgetsOnDisplayChild, StatusBarTreeComboAndScrollBox)
         window.resize(320, 260);
         window.move(40, 40);
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(XvfbTest::exposed(&window));
         box->showPopup();
         EXPECT_EQ(closed->currentText(), QStringLiteral("Spindle 1")) << "the closed box shows its own text instead";
         EXPECT_TRUE(saveWidgetScreen(kWidgetShots[1]));
@@ -156,7 +156,7 @@ TEST(WidgetsOnDisplayChild, StatusBarTreeComboAndScrollBox)
         ScrollMessageBox box(QMessageBox::Warning, QStringLiteral("Curve synchronisation"), text, QDialogButtonBox::Ok);
         box.setDefaultButton(QDialogButtonBox::Ok);
         box.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+        ASSERT_TRUE(XvfbTest::exposed(&box));
         EXPECT_EQ(box.width(),
                   ScrollMessageBox::boxWidth(
                       QGuiApplication::primaryScreen()->availableGeometry().width(),
@@ -239,13 +239,13 @@ TEST(WidgetsOnDisplayChild, DeletionAndCopyProgressDialogs)
     main.resize(1000, 640);
     main.move(0, 0);
     main.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    ASSERT_TRUE(XvfbTest::exposed(&main));
 
     auto* deletion = new ControllersDbLoadingWheelDelete(&main);
     deletion->launch();
     deletion->onSetMaxValue(400);
     deletion->onSetValue(120);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(deletion));
+    ASSERT_TRUE(XvfbTest::exposed(deletion));
     EXPECT_TRUE(saveWidgetScreen(kDeleteProgressShot));
     expectLabelsDrawn(kDeleteProgressShot, {deletion->messageLabel()});
     deletion->ondestroy();
@@ -267,7 +267,7 @@ TEST(WidgetsOnDisplayChild, DeletionAndCopyProgressDialogs)
     copy->onNbDataChange(TABLE_RESULTS, 300);
     EXPECT_EQ(copy->progressBar()->value(), 300);
     EXPECT_EQ(copy->progressBar()->maximum(), 1200);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(copy));
+    ASSERT_TRUE(XvfbTest::exposed(copy));
     EXPECT_TRUE(saveWidgetScreen(kCopyProgressShot));
     expectLabelsDrawn(kCopyProgressShot, {copy->messageLabel()});
     copy->ondestroy();
@@ -382,11 +382,11 @@ TEST(WidgetsOnDisplayChild, ArchiveProgressBoxDrawsEveryLineWhole)
     MainWithField window;
     QWidget& main = window.main;
     QLineEdit* field = window.field;
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    ASSERT_TRUE(XvfbTest::exposed(&main));
     ASSERT_TRUE(window.focus(probe));
 
     auto* box = shownArchiveBox(main);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+    ASSERT_TRUE(XvfbTest::exposed(box));
     const QString held = QCoreApplication::translate("OptnDbArchive", "DCT_MOT_RESULTS_FILE_HELD_ARCHIVE");
     struct Step {
         const char* what;
@@ -470,7 +470,7 @@ protected:
         ASSERT_TRUE(itsProbe->connected());
         itsInput = std::make_unique<XvfbTest::DisplayInput>(QProcessEnvironment::systemEnvironment());
         itsWindow = std::make_unique<MainWithField>();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&itsWindow->main));
+        ASSERT_TRUE(XvfbTest::exposed(&itsWindow->main));
     }
 
     std::unique_ptr<EnglishTexts> itsEnglish;
@@ -519,7 +519,7 @@ TEST_F(JobBoxesOnDisplayChild, DrawTheirLinesFromTheirFirstPaint)
         SCOPED_TRACE(made.shot);
         ASSERT_TRUE(window.focus(probe));
         QPointer<QDialog> box = made.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(box.data()));
+        ASSERT_TRUE(XvfbTest::exposed(box.data()));
         EXPECT_TRUE(saveWidgetScreen(made.shot));
         const auto* lines = box->findChild<QLabel*>(QStringLiteral("lblMSG"));
         ASSERT_NE(lines, nullptr);
@@ -586,13 +586,13 @@ TEST_F(JobBoxesOnDisplayChild, TheTreesBoxStandsUnderABoxThatHoldsTheProgram)
     purge->setText(QStringLiteral("Another program holds the results file: the purge waits until it is free..."));
     QSignalSpy stops(purge.data(), &LoadingWheel::sg_abort);
     purge->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(purge.data()));
+    ASSERT_TRUE(XvfbTest::exposed(purge.data()));
     ASSERT_TRUE(widgetstest::eventually([&] { return probe.activeWindow() == purge->winId(); }));
 
     QPointer<ControllersDBLoadingWheel> tree = new ControllersDBLoadingWheel(nullptr);
     tree->setBusyMode();
     tree->launch();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(tree.data()));
+    ASSERT_TRUE(XvfbTest::exposed(tree.data()));
     const auto place = [&](QWidget* shown) {
         return probe.stackingOrder().indexOf(static_cast<uint32_t>(shown->winId()));
     };
@@ -658,7 +658,7 @@ TEST_F(BackupOnDisplayChild, TheBoxTellsAWaitForAHeldResultsFile)
         sql({QStringLiteral("INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
                             "res_cUniqueIdentifier, res_date) VALUES ('a', 'b', 1, 1, '2024-01-01T00:00:00')")});
         MainWithField window;
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window.main));
+        ASSERT_TRUE(XvfbTest::exposed(&window.main));
         ASSERT_TRUE(window.focus(probe));
         const QString held = QStringLiteral("Another program holds the results file: ") + QLatin1String(c.told)
                              + QStringLiteral(" until it is free...");
@@ -721,7 +721,7 @@ TEST_F(JobBoxesOnDisplayChild, TheTreesDeletionBoxTellsAHeldFileAndKeepsTheKeybo
     box->launch();
     box->onSetMaxValue(400);
     box->onSetValue(120);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(box.data()));
+    ASSERT_TRUE(XvfbTest::exposed(box.data()));
     EXPECT_TRUE(widgetstest::eventually([&] { return probe.activeWindow() == box->winId(); }))
         << "the keyboard is at " << probe.title(probe.activeWindow()).toStdString();
     const QSize before = box->size();

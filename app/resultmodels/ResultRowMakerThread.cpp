@@ -129,6 +129,20 @@ bool resultRowMakerThreadRowsMayRepeat(const HeldLockWatch& watch, const QSqlDat
     return true;
 }
 
+// A merge whose keys alone can be sorted (KeyedPage), from its text and the file's keys (no plan read).
+bool resultRowMakerThreadKeyedForm(const QSqlDatabase& database, const QString& statement)
+{
+    return statement.contains(QLatin1String(" UNION ALL ")) && !KeyedPage::statement(database, statement, 1).isEmpty();
+}
+
+// Such a merge whose arms sort their rows (wholly, or those of equal first order values): its arms then read their
+// keys on their index, no whole row sorted. Its plan is read only where the text takes that form.
+bool resultRowMakerThreadKeyedMerge(QSqlDatabase& database, const QString& statement,
+                                    const ResultRowMakerThread::Binds& binds)
+{
+    return resultRowMakerThreadKeyedForm(database, statement) && SortedPages::sortsRows(database, statement, binds);
+}
+
 // A row far on: more rows ahead than a few pages and than the rows passed to stand where the query stands (which a run
 // from the first row would pass again).
 bool resultRowMakerThreadFarOn(qint64 ahead, qint64 passed, int pageSize)
@@ -719,6 +733,8 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
         ++m_iMarkupPreparations;
         // A new connection: the PSet records of the old file may not be this file's.
         m_psetCache.clear();
+        if (m_connectionHook)
+            m_connectionHook(*database);
     }
     if (m_loopFreshVersion != load.freshVersion) {
         m_loopFreshVersion = load.freshVersion;
@@ -799,6 +815,7 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
         m_pRowPagesBefore.reset();
         m_bRowPagesSort = false;
         m_bRowPagesSortKnown = true;
+        m_bRowPagesKeyedForm = false;
         m_bRowPagesKeyedMerge = false;
         m_sEndKeyedFor.clear();
         m_iFirstReadAt = -1;
@@ -813,9 +830,11 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
             m_pRowPages.reset(new KeysetPages(m_sLoopStatement));
             if (!m_pRowPages->isPaged() || resultRowMakerThreadRowsMayRepeat(m_heldWatch, *database, m_sLoopStatement))
                 m_pRowPages.reset();
-            // A merge's pages sort is looked up by rowPagesSort (its first page asks it).
+            // A merge's pages sort is looked up by rowPagesSort: before its first page where its keys alone can be
+            // sorted (that page's road depends on it), else once its first page is handed over.
             m_sRowPagesFirst = m_pRowPages ? m_pRowPages->statement() : QString();
             m_bRowPagesSortKnown = !m_pRowPages || !m_pRowPages->isMerge();
+            m_bRowPagesKeyedForm = !m_bRowPagesSortKnown && resultRowMakerThreadKeyedForm(*database, m_sRowPagesFirst);
             m_bRowPagesSort = m_pRowPages && m_bRowPagesSortKnown
                               && SortedPages::sorts(*database, m_sRowPagesFirst, m_loopBinds);
         }
@@ -836,7 +855,7 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
             FirstRowsAhead ahead;
             // A merge whose arms sort their rows has its keys alone sorted from its first page on: its arms read only
             // their index, none of their rows read ahead.
-            const bool keyedMerge = m_pRowPages && m_pRowPages->isMerge() && rowPagesSort() && m_bRowPagesKeyedMerge;
+            const bool keyedMerge = m_bRowPagesKeyedForm && rowPagesSort() && m_bRowPagesKeyedMerge;
             const TimeWindowChoice::CountParts arms = !keyedMerge && !m_resultSink
                                                               && QFileInfo(database->databaseName()).isFile()
                                                               && !GenericDataBase::isInTransaction(*database)
@@ -1353,27 +1372,16 @@ bool ResultRowMakerThread::sortsFromFirstRow() const
     return m_pRowPages && m_bRowPagesSort && (!m_pRowPages->isMerge() || m_bRowPagesKeyedMerge);
 }
 
-namespace {
-
-// A merge whose arms sort their rows (wholly, or those of equal first order values) and whose keys alone can be
-// sorted (KeyedPage): its arms then read their keys on their index, no whole row sorted.
-bool resultRowMakerThreadKeyedMerge(QSqlDatabase& database, const QString& statement,
-                                    const ResultRowMakerThread::Binds& binds)
-{
-    return statement.contains(QLatin1String(" UNION ALL ")) && !KeyedPage::statement(database, statement, 1).isEmpty()
-           && SortedPages::sortsRows(database, statement, binds);
-}
-
-} // namespace
-
 bool ResultRowMakerThread::rowPagesSort()
 {
     QSqlDatabase* database = Datas::getInstance()->getDataBase();
     if (!m_bRowPagesSortKnown && m_pRowPages && database != nullptr && database->isOpen()
         && database->connectionName() == m_sConnectionName) {
         m_bRowPagesSortKnown = true;
-        m_bRowPagesKeyedMerge = resultRowMakerThreadKeyedMerge(*database, m_sRowPagesFirst, m_loopBinds);
-        m_bRowPagesSort = m_bRowPagesKeyedMerge || SortedPages::sorts(*database, m_sRowPagesFirst, m_loopBinds);
+        // One plan tells both: whether the arms sort their rows (wholly or in part) and whether the merge sorts.
+        const SortedPages::Sorting sorting = SortedPages::sorting(*database, m_sRowPagesFirst, m_loopBinds);
+        m_bRowPagesKeyedMerge = m_bRowPagesKeyedForm && sorting.rows;
+        m_bRowPagesSort = m_bRowPagesKeyedMerge || sorting.whole;
     }
     return m_bRowPagesSort;
 }

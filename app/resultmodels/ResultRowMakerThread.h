@@ -130,6 +130,10 @@ public:
     // let go; tests let another connection commit there. Set while no load runs.
     using PageTurnHook = std::function<void()>;
     void setPageTurnHook(PageTurnHook hook) { m_pageTurnHook = std::move(hook); }
+    // Called on the loop once it has prepared its own statements on a connection it had not used, with that
+    // connection, before it runs any other there; tests trace what the loop runs on it. Set while no load runs.
+    using ConnectionHook = std::function<void(QSqlDatabase& connection)>;
+    void setConnectionHook(ConnectionHook hook) { m_connectionHook = std::move(hook); }
     // Waits without a time limit until no load is in progress or requested.
     void waitForLoading();
 
@@ -359,7 +363,7 @@ private:
     bool sortsFromFirstRow() const;
     // The row query's statement sorts its rows (m_bRowPagesSort), looked up on first use for a merge: a merge sorts
     // where its arms sort their rows wholly, or in part where its keys alone can be (KeyedPage: the better plan, no
-    // whole row sorted; m_bRowPagesKeyedMerge).
+    // whole row sorted; m_bRowPagesKeyedMerge). One read of the merge's plan tells both.
     bool rowPagesSort();
     // The end's road, read upwards (reversed), is a merge whose arms sort their rows and whose keys alone can be sorted
     // (KeyedPage); known for one text at a time.
@@ -546,6 +550,9 @@ private:
     // page.
     bool m_bRowPagesSort = false;
     bool m_bRowPagesSortKnown = true;
+    // The row query's statement is a merge whose keys alone can be sorted (its text and the file's keys: KeyedPage);
+    // m_bRowPagesKeyedMerge: one whose arms sort their rows too (its plan, rowPagesSort).
+    bool m_bRowPagesKeyedForm = false;
     bool m_bRowPagesKeyedMerge = false;
     // The last text endKeyedMerge judged, and its answer.
     QString m_sEndKeyedFor;
@@ -646,6 +653,7 @@ private:
     CountHook m_countHook;
     RowsAboveHook m_rowsAboveHook;
     PageTurnHook m_pageTurnHook;
+    ConnectionHook m_connectionHook;
     ResultSink m_resultSink;
     std::function<bool()> m_sinkStopped;
     // The token of the load in hand, on the loop (loadGivenUp).

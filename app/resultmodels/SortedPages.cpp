@@ -264,19 +264,21 @@ void SortedPages::release(QSqlDatabase& database)
     drop.exec(QStringLiteral("DROP TABLE IF EXISTS ") + QLatin1String(kSortedPagesSorted));
 }
 
+SortedPages::Sorting SortedPages::sorting(QSqlDatabase& database, const QString& statement, const Binds& binds)
+{
+    Sorting sorting;
+    sortedPagesWalk(database, statement, binds, sorting.whole, &sorting.rows);
+    return sorting;
+}
+
 bool SortedPages::sorts(QSqlDatabase& database, const QString& statement, const Binds& binds)
 {
-    bool sorting = false;
-    sortedPagesWalk(database, statement, binds, sorting);
-    return sorting;
+    return sorting(database, statement, binds).whole;
 }
 
 bool SortedPages::sortsRows(QSqlDatabase& database, const QString& statement, const Binds& binds)
 {
-    bool sorting = false;
-    bool inPart = false;
-    sortedPagesWalk(database, statement, binds, sorting, &inPart);
-    return inPart;
+    return sorting(database, statement, binds).rows;
 }
 
 QString SortedPages::partStatement(qint64 first, qint64 last) const

@@ -44,10 +44,16 @@ public:
     QString partStatement(qint64 first, qint64 last) const;
     // Drops the connection's tables of the rows.
     static void release(QSqlDatabase& database);
-    // Whether a statement's plan sorts its rows for its order (an order no index gives).
+    // How a statement's plan sorts its rows for its order, read from one plan: wholly (an order no index gives), and
+    // wholly or for a part of its order (the rows of equal values of its first terms sorted by the others, as an arm
+    // of a merge walking an index of its first terms sorts them): a sort of whole rows either way.
+    struct Sorting {
+        bool whole = false;
+        bool rows = false;
+    };
+    static Sorting sorting(QSqlDatabase& database, const QString& statement, const Binds& binds);
+    // Its parts alone.
     static bool sorts(QSqlDatabase& database, const QString& statement, const Binds& binds);
-    // The same, or for a part of its order (the rows of equal values of its first terms sorted by the others, as an
-    // arm of a merge walking an index of its first terms sorts them): a sort of whole rows either way.
     static bool sortsRows(QSqlDatabase& database, const QString& statement, const Binds& binds);
     // The statement a gather's read runs first (for the plan tests), and how many reads the last sort took.
     QString gatherStatement() const { return m_gather.statement(); }

@@ -516,15 +516,16 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
         if (rows >= 0 && rows <= limit)
             return road.searched;
     }
-    // A unit's window of more than the bound of its results, in the order of the numbers, read from its end (its last
-    // rows: the first ones and the count keep their roads): its walk reads the unit's results beyond the window at
+    // A unit's window of more than the bound of its results, in the order of the numbers, read from either end (its
+    // first rows or its last ones; the count keeps its road): its walk reads the unit's results beyond the window at
     // that end, each with its table row, before the window's; the search reads
     // the window's and sorts them. Searched where those beyond it outnumber the window's, both counted on the unit's
     // date index in rounds: what lies beyond to the limit the window is known to pass (the bound first: a window with
     // few beyond it costs no count of its own), then the window to four times that limit, what lies beyond to one
     // past the window's where it is within it. What is counted stays within about twice what the cheaper road reads.
-    if (fromTheEnd && !roads[2].searched.isEmpty() && statement.contains(QLatin1String(" ORDER BY res_resNum "))) {
-        const QString beyond = Factory::unitDateWindowBeyond(!statement.endsWith(QLatin1String(" DESC")));
+    if (!roads[2].searched.isEmpty() && statement.contains(QLatin1String(" ORDER BY res_resNum "))) {
+        // The newer results lie beyond it where a list going down is read from its start, or one going up from its end.
+        const QString beyond = Factory::unitDateWindowBeyond(fromTheEnd != statement.endsWith(QLatin1String(" DESC")));
         for (qint64 limit = most; limit > 0 && limit < results; limit *= 4) {
             const qint64 outside = counted(beyond, limit + 1);
             if (outside < 0 || outside <= limit)

@@ -41,15 +41,19 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QThread>
 
+#include <sqlite3.h>
+
 #include <atomic>
 #include <chrono>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 namespace rowmakertest {
@@ -2852,6 +2856,143 @@ TEST_F(ResultRowMakerThreadTest, APlacesWalkOfItsUnitsSortsItsKeysAloneOnEveryPa
                 << "page " << page;
             EXPECT_TRUE(keysAlone()) << "page " << page << ": " << maker->rowQueryStatement().toStdString();
         }
+    }
+}
+
+// The plans a row thread reads on its own connection (SQLite's trace of it, set by the connection hook, as each
+// statement ends: a plan's is not traced as it begins): each text planned, and whether the thread had handed over its
+// first page by then.
+struct PlansRead {
+    std::mutex mutex;
+    QList<QPair<QString, bool>> plans;
+    std::atomic<bool> shown{false};
+
+    static int onStatement(unsigned, void* context, void* statement, void*)
+    {
+        auto* read = static_cast<PlansRead*>(context);
+        static const QString plan = QStringLiteral("EXPLAIN QUERY PLAN ");
+        const QString text = QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(statement)));
+        if (text.startsWith(plan)) {
+            std::lock_guard<std::mutex> lock(read->mutex);
+            read->plans << qMakePair(text.mid(plan.size()), read->shown.load());
+        }
+        return 0;
+    }
+    // Those of the merges' row statements (not of their counts).
+    QList<QPair<QString, bool>> mergesPlanned()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        QList<QPair<QString, bool>> merges;
+        for (const auto& planned : plans)
+            if (planned.first.contains(QLatin1String(" UNION ALL "))
+                && planned.first.contains(QLatin1String("res_rowid"))
+                && !planned.first.startsWith(QLatin1String("SELECT COUNT")))
+                merges << planned;
+        return merges;
+    }
+};
+
+TEST_F(ResultRowMakerThreadTest,
+       AMergesPlanIsReadOnceForBothAnswersAndBeforeItsFirstPageOnlyWhereItsKeysAloneCanBeSorted)
+{
+    storeOwn(36);
+    tieNumbersAndDates();
+    using Factory = ResultToolRowHybridFilterFactory;
+    const QVariantList factory = firstFactory();
+    ASSERT_EQ(factory.size(), 1);
+    QList<QPair<qlonglong, qlonglong>> units;
+    for (const QVariant& unit : apptest::selectColumn(
+             path(), QStringLiteral("SELECT tUnint_cUniqueIdentifier || ',' || tUnint_ID FROM TighteningUnits_table")))
+        units << qMakePair(unit.toString().section(QLatin1Char(','), 0, 0).toLongLong(),
+                           unit.toString().section(QLatin1Char(','), 1, 1).toLongLong());
+    struct_FilterConfiguration days;
+    days.value = QVariantList{QDate(2000, 1, 1), QDate(2100, 1, 1)};
+    Factory windowed;
+    for (const auto& filter : makeFilters({{PROFILE_COL_RESULT_DATE, days}}).toStdMap())
+        windowed.addFilter(filter.first, filter.second);
+    const Factory::Statement inDays = windowed.rowStatement(Factory::SELECTION_FACTORY, {factory.first()}, false,
+                                                            QStringLiteral("res_resNum"), true);
+    const Factory::Statement daysCount = windowed.countStatement(Factory::SELECTION_FACTORY, {factory.first()}, false,
+                                                                 QStringLiteral("res_resNum"), true);
+    const Factory::Statement all = Factory().rowStatement(Factory::SELECTION_FACTORY, {factory.first()}, false,
+                                                          QStringLiteral("res_resNum"), true);
+    const Factory::Statement allCount = Factory().countStatement(Factory::SELECTION_FACTORY, {factory.first()}, false,
+                                                                 QStringLiteral("res_resNum"), true);
+    QList<qlonglong> controllers;
+    for (const QVariant& controller : apptest::selectColumn(
+             path(), QStringLiteral("SELECT DISTINCT res_cUniqueIdentifier FROM Result_table ORDER BY 1")))
+        controllers << controller.toLongLong();
+    ASSERT_GE(controllers.size(), 2);
+    Factory::Statement walked = inDays;
+    walked.text = Factory::placeDateWindowUnitsWalked(inDays.text, units);
+    Factory::Statement merged = all;
+    merged.text = Factory::placeMerged(all.text, controllers);
+    ASSERT_FALSE(walked.text.isEmpty());
+    ASSERT_FALSE(merged.text.isEmpty());
+    // The same merge, its last arm's join written otherwise: the keys-alone form refuses arms of different joins.
+    Factory::Statement refused = merged;
+    const int lastArm = refused.text.lastIndexOf(QLatin1String(" UNION ALL "));
+    const int join = refused.text.indexOf(QLatin1String(" JOIN "), lastArm + 1);
+    ASSERT_GT(lastArm, 0);
+    ASSERT_GT(join, lastArm);
+    refused.text.replace(join, 6, QStringLiteral(" INNER JOIN "));
+    struct Case {
+        const char* name;
+        const Factory::Statement& rows;
+        const Factory::Statement& count;
+        const Factory::Statement& plain;
+        // The merge's plans read before its first page is handed over.
+        int plannedFirst;
+    };
+    const Case cases[] = {
+        {"units' walks whose arms sort their rows (keys alone)", walked, daysCount, inDays, 1},
+        {"controllers' walks in order", merged, allCount, all, 1},
+        {"a text the keys-alone form refuses", refused, allCount, all, 0},
+    };
+    const int pageSize = 3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList expected = plainList(c.plain);
+        ASSERT_GE(expected.size(), 8 * pageSize);
+        PlansRead read;
+        // The row thread ends before the trace's context goes, however the case ends.
+        struct Ended {
+            std::unique_ptr<ResultRowMakerThread>& thread;
+            ~Ended() { thread.reset(); }
+        } ended{m_thread};
+        ResultRowMakerThread* maker = thread(pageSize);
+        maker->setConnectionHook([&read](QSqlDatabase& connection) {
+            const QVariant handle = connection.driver()->handle();
+            ASSERT_STREQ(handle.typeName(), "sqlite3*");
+            sqlite3_trace_v2(*static_cast<sqlite3* const*>(handle.constData()), SQLITE_TRACE_PROFILE,
+                             &PlansRead::onStatement, &read);
+        });
+        QObject::connect(
+            maker, &ResultRowMakerThread::sg_rowsLoaded, maker, [&read] { read.shown = true; }, Qt::DirectConnection);
+        QSignalSpy replies(maker, &ResultRowMakerThread::sg_rowsLoaded);
+        QSignalSpy counts(maker, &ResultRowMakerThread::sg_recordCount);
+        maker->setQuery(c.rows.text, c.rows.bindsByName(), Factory::SELECTION_FACTORY, {factory.first()}, c.count.text,
+                        c.count.bindsByName());
+        maker->restart();
+        EXPECT_TRUE(waitFor([&] { return counts.count() > 0; }));
+        maker->waitForLoading();
+        ASSERT_EQ(replies.count(), 1);
+        EXPECT_EQ(shownResults({replies.takeFirst()}), expected.mid(0, pageSize));
+        for (const int page : {1, 2, 3})
+            EXPECT_EQ(askedPage(maker, replies, pageSize, page), expected.mid(page * pageSize, pageSize))
+                << "page " << page;
+        m_thread.reset();
+        const QList<QPair<QString, bool>> planned = read.mergesPlanned();
+        int first = 0;
+        QSet<QString> texts;
+        for (const auto& plan : planned) {
+            first += plan.second ? 0 : 1;
+            EXPECT_FALSE(texts.contains(plan.first)) << "planned again: " << plan.first.toStdString();
+            texts << plan.first;
+        }
+        EXPECT_EQ(first, c.plannedFirst);
+        // Once in all: its pages on need to know whether it sorts.
+        EXPECT_EQ(planned.size(), 1);
     }
 }
 

@@ -516,9 +516,17 @@ TEST_F(TimeWindowRows, EverySelectionGivesTheSameRowsAndCountOnBothRoads)
                                                          .toLongLong()
                                                    : 0;
                 if (unitDays) {
+                    // Or where more of the unit's results are newer than it (read first, newest first) than in it.
+                    const qint64 newer = rowsOf(QStringLiteral("SELECT COUNT(*) FROM Result_table WHERE date(res_date)"
+                                                               ">'%1' AND res_cUniqueIdentifier=1 AND res_tuID=1")
+                                                    .arg(end),
+                                                {})
+                                             .value(0)
+                                             .toLongLong();
                     EXPECT_EQ(TimeWindowChoice::statementFor(m_db, rows.text, rows.bindsByName(), 50),
-                              window <= bound ? Factory::unitDateWindowSearched(rows.text) : rows.text)
-                        << window << " results of the unit's window, bound " << bound;
+                              window <= bound || newer > window ? Factory::unitDateWindowSearched(rows.text)
+                                                                : rows.text)
+                        << window << " results of the unit's window, " << newer << " newer, bound " << bound;
                 }
                 const QString serial
                     = selected.values.size() > 6
@@ -1218,15 +1226,14 @@ TEST_F(TimeWindowRows, AWindowOfDaysIsWalkedFromTheNewestEndOnly)
                           rowsOf(withRowId(Factory::reversedRowStatement(built.text)), built.binds()));
                 // Not walked: the statement's own road, a unit's window of at most the bound of its results searched
                 // on its date index, a factory's on its controllers'. From the end: that road too (the walk's end is
-                // the window's oldest result), and a unit's window of more where more of its results lie beyond it
-                // at that end than in it (the walk from there reads those first).
+                // the window's oldest result). From either end, a unit's window of more where more of its results lie
+                // beyond it at that end than in it (the walk from there reads those first).
                 const auto ownFrom = [&](bool fromTheEnd) {
                     const bool newerFirst = !ascending != fromTheEnd;
                     return kind == Factory::SELECTION_FACTORY
                                ? Factory::placeDateWindowSearched(built.text)
                                : (kind == Factory::SELECTION_UNIT
-                                          && (unitWindow <= bound
-                                              || (fromTheEnd && unitBeyond[newerFirst ? 0 : 1] > unitWindow))
+                                          && (unitWindow <= bound || unitBeyond[newerFirst ? 0 : 1] > unitWindow)
                                       ? Factory::unitDateWindowSearched(built.text)
                                       : built.text);
                 };

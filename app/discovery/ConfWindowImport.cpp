@@ -227,6 +227,12 @@ void ConfWindow::startZipFileCheck(const QString& path)
 void ConfWindow::showZipFileCheck(const ZipFileCheck& check)
 {
     ConfWindowForm* f = m_pForm.get();
+    // A path typed over another's: what its check found of the two files is this file's alone, and so is the offer
+    // to force the import of corrupted files (never left checked from an earlier file).
+    for (QLabel* l : {f->lblParamDBError, f->lblResultsDBError, f->lblParamDBCorrupted, f->lblResultsDBCorrupted})
+        l->hide();
+    f->chBxForceLoading->setChecked(false);
+    f->chBxForceLoading->setVisible(check.identity && !check.loaded);
     if (!check.loaded) {
         if (QLabel* l = verdictLabel(check.params, f->lblParamsDBNotFound, f->lblParamDBError, f->lblParamDBCorrupted))
             l->show();
@@ -241,22 +247,19 @@ void ConfWindow::showZipFileCheck(const ZipFileCheck& check)
             f->lblNoControllerInfo->show();
     }
     m_importRecord = check.record;
-    if (check.identity) {
-        if (!check.mismatch) {
-            f->lEdtController->setText(m_importRecord.m_controllerName);
-            // A look-up that failed tells nothing of whether the results file stores the controller: neither
-            // verdict is shown, and the read given up is told (the import looks it up again when it starts).
-            const bool exists = m_importRecord.m_retrieveConfiguration.bUpdate;
-            f->lblControllerWarning->setVisible(!check.lookUpFailed && exists);
-            f->lblControllerNoIP->setVisible(!check.lookUpFailed && !exists);
-            if (check.lookUpFailed)
-                UserAsker::criticalLater(
-                    this, HeldEditRetry::text(HeldEditRetry::kRead.title),
-                    HeldEditRetry::text(check.lookUpHeld ? HeldEditRetry::kRead.held : HeldEditRetry::kRead.failed));
-        }
-        if (!check.loaded)
-            f->chBxForceLoading->show();
-    }
+    // The controller to import, told by this file alone: a file that tells none (no identity, or identities that
+    // differ) leaves no name and no verdict of an earlier file on it shown. A look-up that failed tells nothing of
+    // whether the results file stores the controller: neither verdict is shown, and the read given up is told (the
+    // import looks it up again when it starts).
+    const bool described = check.identity && !check.mismatch;
+    const bool exists = m_importRecord.m_retrieveConfiguration.bUpdate;
+    f->lEdtController->setText(described ? m_importRecord.m_controllerName : QString());
+    f->lblControllerWarning->setVisible(described && !check.lookUpFailed && exists);
+    f->lblControllerNoIP->setVisible(described && !check.lookUpFailed && !exists);
+    if (described && check.lookUpFailed)
+        UserAsker::criticalLater(
+            this, HeldEditRetry::text(HeldEditRetry::kRead.title),
+            HeldEditRetry::text(check.lookUpHeld ? HeldEditRetry::kRead.held : HeldEditRetry::kRead.failed));
     f->pBtnOK->setEnabled(check.loaded && check.identity && !check.mismatch);
 }
 

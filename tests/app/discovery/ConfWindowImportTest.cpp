@@ -89,6 +89,39 @@ protected:
         EXPECT_TRUE(writeZip(zip, entries));
         return zip;
     }
+    // An export whose parameter file has its index pages overwritten: its tables still read, its integrity check
+    // fails (a corrupted database); the results file is sound. Empty when it could not be made.
+    QString corruptedPack()
+    {
+        const QString params = m_staging.filePath(QStringLiteral("Kelvo3params.db"));
+        const QString results = m_staging.filePath(QStringLiteral("Kelvo3results.db"));
+        const QString mac = QStringLiteral("AA:BB:CC:DD:EE:07");
+        QFile::remove(params);
+        QFile::remove(results);
+        writeDatabase(params,
+                      identity(QStringLiteral("Press 7"), QStringLiteral("sarnet-x"), mac, QStringLiteral("SN-7"))
+                          + QList<QPair<QString, QList<QByteArray>>>{
+                              exporttest::sql(QStringLiteral("CREATE TABLE Filler (x TEXT)")),
+                              exporttest::sql(QStringLiteral(
+                                  "WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < 400) "
+                                  "INSERT INTO Filler SELECT printf('%040d', i) FROM c")),
+                              exporttest::sql(QStringLiteral("CREATE INDEX FillerX ON Filler (x)"))});
+        writeDatabase(results,
+                      identity(QStringLiteral("Press 7"), QStringLiteral("sarnet-x"), mac, QStringLiteral("SN-7"))
+                          + markupTable(QStringLiteral("TightResults_TU1"), {marked(result(1, 1))}));
+        // The index was made last: its pages end the file. The last one's page type becomes one that does not exist.
+        QByteArray bytes = fileBytes(params);
+        const int pageSize = 4096;
+        if (bytes.size() % pageSize != 0 || bytes.size() <= 4 * pageSize) {
+            ADD_FAILURE() << "the parameter file is " << bytes.size() << " bytes";
+            return QString();
+        }
+        bytes[bytes.size() - pageSize] = '\x55';
+        const QString zip = m_staging.filePath(QStringLiteral("corrupted.zip"));
+        EXPECT_TRUE(writeZip(zip, {{QStringLiteral("Kelvo3params.db"), bytes},
+                                   {QStringLiteral("Kelvo3results.db"), fileBytes(results)}}));
+        return zip;
+    }
     // Whether the running check of the zip file ended, its verdicts shown.
     bool checked() const
     {
@@ -139,6 +172,52 @@ TEST_F(ConfWindowImportTest, CheckShowsItsVerdictsBeforeTheWindowOpens)
     f->lEdtDirectoryDB->clear();
     window->onEditKelvo3ZipFile();
     EXPECT_FALSE(f->pBtnOK->isEnabled());
+}
+
+// A check after another on the shown window: the verdicts on the controller are the last file's alone. An export
+// that tells no controller to import (identities that differ, a file missing) leaves neither the earlier export's
+// known-controller warning nor its new-controller notice shown, nor its controller's name.
+TEST_F(ConfWindowImportTest, AFileCheckedAfterAnotherShowsNoVerdictOfTheEarlierOnTheController)
+{
+    const struct Case {
+        const char* what;
+        bool stored;
+        const char* paramsSerial;
+        const char* resultsSerial;
+        QStringList verdicts;
+    } cases[] = {
+        {"a known controller, then identities that differ", true, "SN-7", "SN-8", {"lblControllerInfoNotMatch"}},
+        {"a new controller, then identities that differ", false, "SN-7", "SN-8", {"lblControllerInfoNotMatch"}},
+        {"a known controller, then a file missing",
+         true,
+         "SN-7",
+         nullptr,
+         {"lblParamsDBNotFound", "lblResultsDBNotFound"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sql({QStringLiteral("DELETE FROM Controllers_table")});
+        if (c.stored)
+            sql({"INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_name, ctrl_serial, ctrl_MAC, ctrl_type) "
+                 "VALUES (70, 'Press 7', 'SN-7', 'AA:BB:CC:DD:EE:07', 6)"});
+        window->loadKelvo3DB({});
+        f->lEdtDirectoryDB->setText(pack("SN-7", "SN-7"));
+        window->onEditKelvo3ZipFile();
+        ASSERT_TRUE(checked());
+        ASSERT_EQ(verdicts(), QStringList({c.stored ? "lblControllerWarning" : "lblControllerNoIP"}));
+        ASSERT_EQ(f->lEdtController->text(), QStringLiteral("Press 7"));
+        // Under a name of its own: the path whose verdicts are shown is not checked again.
+        const QString second = m_staging.filePath(QStringLiteral("second.zip"));
+        QFile::remove(second);
+        ASSERT_TRUE(QFile::rename(pack(c.paramsSerial, c.resultsSerial), second));
+        f->lEdtDirectoryDB->setText(second);
+        window->onEditKelvo3ZipFile();
+        ASSERT_TRUE(checked());
+        EXPECT_EQ(verdicts(), c.verdicts);
+        EXPECT_EQ(f->lEdtController->text(), QString());
+        EXPECT_FALSE(f->pBtnOK->isEnabled());
+        window->onCancel();
+    }
 }
 
 // Notes each wait box shown: the window it stands over, whether it holds the keyboard's modality, and whether the
@@ -558,30 +637,8 @@ TEST_F(ConfWindowImportTest, CorruptedParametersCanBeForcedAndAKnownControllerIs
 {
     sql({"INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_name, ctrl_serial, ctrl_MAC, ctrl_type) "
          "VALUES (70, 'Press 7', 'SN-7', 'AA:BB:CC:DD:EE:07', 6)"});
-    const QString params = m_staging.filePath(QStringLiteral("Kelvo3params.db"));
-    const QString results = m_staging.filePath(QStringLiteral("Kelvo3results.db"));
-    const QString mac = QStringLiteral("AA:BB:CC:DD:EE:07");
-    QFile::remove(params);
-    QFile::remove(results);
-    writeDatabase(params, identity(QStringLiteral("Press 7"), QStringLiteral("sarnet-x"), mac, QStringLiteral("SN-7"))
-                              + QList<QPair<QString, QList<QByteArray>>>{
-                                  exporttest::sql(QStringLiteral("CREATE TABLE Filler (x TEXT)")),
-                                  exporttest::sql(QStringLiteral(
-                                      "WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < 400) "
-                                      "INSERT INTO Filler SELECT printf('%040d', i) FROM c")),
-                                  exporttest::sql(QStringLiteral("CREATE INDEX FillerX ON Filler (x)"))});
-    writeDatabase(results, identity(QStringLiteral("Press 7"), QStringLiteral("sarnet-x"), mac, QStringLiteral("SN-7"))
-                               + markupTable(QStringLiteral("TightResults_TU1"), {marked(result(1, 1))}));
-    // The index was made last: its pages end the file. The last one's page type becomes one that does not exist.
-    QByteArray bytes = fileBytes(params);
-    const int pageSize = 4096;
-    ASSERT_EQ(bytes.size() % pageSize, 0);
-    ASSERT_GT(bytes.size(), 4 * pageSize);
-    bytes[bytes.size() - pageSize] = '\x55';
-    const QString zip = m_staging.filePath(QStringLiteral("corrupted.zip"));
-    ASSERT_TRUE(writeZip(
-        zip, {{QStringLiteral("Kelvo3params.db"), bytes}, {QStringLiteral("Kelvo3results.db"), fileBytes(results)}}));
-
+    const QString zip = corruptedPack();
+    ASSERT_FALSE(zip.isEmpty());
     window->loadKelvo3DB({QString(), QString(), QString(), zip});
     ASSERT_TRUE(checked());
     EXPECT_EQ(TransferManagerKelvo3DB::getInstance()->getParamDatabaseStatus(), 3);
@@ -602,6 +659,27 @@ TEST_F(ConfWindowImportTest, CorruptedParametersCanBeForcedAndAKnownControllerIs
     EXPECT_EQ(verdicts(), QStringList({"lblControllerWarning"}));
     EXPECT_TRUE(f->chBxForceLoading->isHidden());
     EXPECT_TRUE(f->pBtnOK->isEnabled());
+    window->onCancel();
+}
+
+// A path typed over that of a corrupted export whose import was forced: the next file's check (a sound export whose
+// identities differ) leaves none of the corrupted file's verdicts shown and nothing to force its import by.
+TEST_F(ConfWindowImportTest, AFileTypedOverAForcedCorruptedOneKeepsNoneOfItsVerdictsNorTheForcing)
+{
+    window->loadKelvo3DB({});
+    f->lEdtDirectoryDB->setText(corruptedPack());
+    window->onEditKelvo3ZipFile();
+    ASSERT_TRUE(checked());
+    ASSERT_EQ(verdicts(), QStringList({"lblControllerNoIP", "lblParamDBCorrupted"}));
+    f->chBxForceLoading->click();
+    ASSERT_TRUE(f->pBtnOK->isEnabled());
+    f->lEdtDirectoryDB->setText(pack("SN-7", "SN-8"));
+    window->onEditKelvo3ZipFile();
+    ASSERT_TRUE(checked());
+    EXPECT_EQ(verdicts(), QStringList({"lblControllerInfoNotMatch"}));
+    EXPECT_TRUE(f->chBxForceLoading->isHidden());
+    EXPECT_FALSE(f->chBxForceLoading->isChecked());
+    EXPECT_FALSE(f->pBtnOK->isEnabled());
     window->onCancel();
 }
 

@@ -7,6 +7,7 @@
 #include "database/OpenDatabaseFiles.h"
 #include "utils/AppLog.h"
 #include "utils/LockedTemporaryFile.h"
+#include "utils/UncleanedPath.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -117,16 +118,16 @@ bool BackupDBThread::copyDatabase(const QString& source, const QString& target)
     return DatabaseCopy::copy(source, target, watch);
 }
 
-bool BackupDBThread::replaceTarget(const QString& copy)
+bool BackupDBThread::replaceTarget(const QString& copy, const QString& destination)
 {
     if (QFileInfo(copy).size() > 0 && !integrityOk(copy))
         return false;
-    if (QFileInfo::exists(m_sBackupPath))
-        QFile::setPermissions(copy, QFile::permissions(m_sBackupPath));
+    if (QFileInfo::exists(destination))
+        QFile::setPermissions(copy, QFile::permissions(destination));
     // The rename replaces the chosen file in one step, never under another program's write transaction on it, whose
     // journal would stay beside the copy.
     QString why;
-    if (LockedRename::replacing(copy, m_sBackupPath, Datas::kHeldFileWaitMs, &why) != LockedRename::RENAMED) {
+    if (LockedRename::replacing(copy, destination, Datas::kHeldFileWaitMs, &why) != LockedRename::RENAMED) {
         APP_CRITICAL(kBackupDBThreadUnit,
                      QStringLiteral("cannot replace ") + m_sBackupPath + QStringLiteral(" : ") + why);
         return false;
@@ -152,9 +153,11 @@ bool BackupDBThread::backup(const QString& source)
         return false;
     }
     // The copy goes to a temporary file beside the destination and replaces it only once it is whole and
-    // checked: a copy that fails half-way leaves the file that was there as it was.
+    // checked: a copy that fails half-way leaves the file that was there as it was. Through a symbolic link, the
+    // destination is the file the link leads to (the link stays), as a file opened for writing by its name is.
+    const QString destination = UncleanedPath::throughLinks(m_sBackupPath);
     QString why;
-    const std::unique_ptr<LockedTemporaryFile> out = DatabaseCopy::newFileBeside(m_sBackupPath, why);
+    const std::unique_ptr<LockedTemporaryFile> out = DatabaseCopy::newFileBeside(destination, why);
     if (!out) {
         APP_CRITICAL(kBackupDBThreadUnit,
                      QStringLiteral("cannot write ") + m_sBackupPath + QStringLiteral(" : ") + why);
@@ -164,7 +167,7 @@ bool BackupDBThread::backup(const QString& source)
     // percentage.
     const bool empty = QFileInfo(source).size() == 0 && QFileInfo(source + QStringLiteral("-wal")).size() == 0;
     const bool copied = empty || copyDatabase(source, out->fileName());
-    if (!copied || !replaceTarget(out->fileName()))
+    if (!copied || !replaceTarget(out->fileName(), destination))
         return false;
     out->setAutoRemove(false);
     return true;

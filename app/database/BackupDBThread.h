@@ -2,7 +2,8 @@
 // to, it then purges the results from the loaded database (databasePurged()).
 // The copy is written to a temporary file beside the chosen one, checked (PRAGMA integrity_check) and renamed
 // over it only when complete, so a failed copy leaves the chosen file as it was; sg_backupFailed() tells such a
-// failure. A purge follows only a completed copy, of the file copied (held on it to its end: another file loaded
+// failure. A backup file named by a symbolic link is the file the link leads to: that file is replaced, the link
+// stays. A purge follows only a completed copy, of the file copied (held on it to its end: another file loaded
 // since the copy began has no backup and is not purged), and only while the file is still at the commit the copy
 // holds: a result committed since, by another program or another connection of this one, is in no backup, and the
 // purge is refused, nothing deleted (the copy's last step reads the file's versions, FileVersions, which the purge
@@ -93,8 +94,9 @@ private:
     // Copies the database of the file at source into the file at target (an empty one); false when the copy did
     // not complete.
     bool copyDatabase(const QString& source, const QString& target);
-    // Checks the complete copy at copy and renames it over the backup file.
-    bool replaceTarget(const QString& copy);
+    // Checks the complete copy at copy and renames it over destination, the backup file or the file its links lead
+    // to.
+    bool replaceTarget(const QString& copy, const QString& destination);
     // A connection of its own to the file at source (null, told, when it does not open).
     static sqlite3* openKeeper(const QString& source);
 

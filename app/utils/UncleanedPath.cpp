@@ -58,3 +58,15 @@ QString UncleanedPath::linkTarget(const QString& link)
         return text;
     return inFolder(folder(link), text);
 }
+
+QString UncleanedPath::throughLinks(const QString& path)
+{
+    QString followed = path;
+    for (int depth = 0; depth < kLinkDepth; ++depth) {
+        const QString next = linkTarget(followed);
+        if (next.isEmpty())
+            return followed;
+        followed = next;
+    }
+    return QFileInfo(followed).isSymLink() ? path : followed;
+}

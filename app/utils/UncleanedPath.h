@@ -17,4 +17,10 @@ public:
     // Where the symbolic link at link leads, as the system follows it: its text, after the link's folder when it is
     // relative, uncleaned. Empty for no link.
     static QString linkTarget(const QString& link);
+    // The name that path leads to through its symbolic links, each followed so (at most kLinkDepth of them): path
+    // itself when it is no link, and also when its links lead on past that many (a loop leads to no file).
+    static QString throughLinks(const QString& path);
+
+    // The links followed at most from a name to the file it leads to.
+    static constexpr int kLinkDepth = 128;
 };

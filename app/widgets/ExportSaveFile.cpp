@@ -23,9 +23,6 @@
 namespace {
 
 const char* const kExportSaveFileUnit = "ExportSaveFile";
-// The links followed at most from the chosen name to the file written.
-constexpr int kExportSaveFileLinkDepth = 128;
-
 // Has the folder of path keep its new name on the disk. The file is in place whatever the folder's sync tells (it
 // is read under its name from then on, and the file it replaced is gone): a failure is logged only.
 void syncFolderOf(const QString& path)
@@ -73,15 +70,8 @@ bool ExportSaveFile::open(OpenMode mode)
     // Through a symbolic link, the file it leads to is written (and replaced), beside it: followed as the system
     // follows it, its text never cleaned (a ".." in it, or in the chosen name, after a link to a folder leads above
     // that link's target).
-    QString followed = m_target;
-    for (int depth = 0; depth < kExportSaveFileLinkDepth; ++depth) {
-        const QString next = UncleanedPath::linkTarget(followed);
-        if (next.isEmpty())
-            break;
-        followed = next;
-    }
-    const QFileInfo target(followed);
-    m_final = target.isSymLink() ? m_target : followed;
+    m_final = UncleanedPath::throughLinks(m_target);
+    const QFileInfo target(m_final);
     if (target.isDir() || (target.exists() && !target.isWritable())) {
         setErrorString(QStringLiteral("the existing file %1 cannot be written").arg(m_target));
         return false;

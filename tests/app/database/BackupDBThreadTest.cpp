@@ -288,6 +288,49 @@ TEST_F(BackupFixture, TheCopyReportsItsProgressPerChunkAndReplacesTheChosenFileW
     }
 }
 
+// A backup file chosen by a symbolic link, as a file opened for writing by that name: the file the link leads to
+// (through a link to a folder and "..", or not there yet) takes the copy, the link stays a link, and nothing is
+// left in the link's own folder.
+TEST_F(BackupFixture, ABackupThroughALinkReplacesTheFileTheLinkLeadsToAndKeepsTheLink)
+{
+    Datas* datas = filled(0);
+    BackupDBThread* backup = datas->getBackupDBThread();
+    const QString links = m_folder.file(QStringLiteral("links"));
+    const QString store = m_folder.file(QStringLiteral("store"));
+    ASSERT_TRUE(QDir().mkpath(links));
+    ASSERT_TRUE(QDir().mkpath(store + QStringLiteral("/inner")));
+    ASSERT_TRUE(QFile::link(store + QStringLiteral("/inner"), links + QStringLiteral("/innerdir")));
+    const struct {
+        const char* what;
+        const char* text; // the link's text, relative to the links folder or (from "/") to the data folder
+        const char* leadsTo; // in the store
+        bool older; // an older backup is there
+    } cases[] = {
+        {"a relative link to an older backup", "../store/older.db", "older.db", true},
+        {"a link through a linked folder and \"..\"", "/links/innerdir/../climbed.db", "climbed.db", true},
+        {"a link to a file not there yet", "../store/new.db", "new.db", false},
+    };
+    QStringList made; // the files of the store
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString leadsTo = store + QLatin1Char('/') + QLatin1String(c.leadsTo);
+        if (c.older)
+            writeFile(leadsTo, QByteArray("an older backup"));
+        const QString text = QLatin1String(c.text);
+        const QString link = links + QStringLiteral("/backup.db");
+        QFile::remove(link);
+        ASSERT_TRUE(QFile::link(text.startsWith(QLatin1Char('/')) ? m_folder.path() + text : text, link));
+        runBackup(backup, link, false);
+        EXPECT_TRUE(backup->succeeded());
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        EXPECT_EQ(count(leadsTo, "Result_table"), 2);
+        EXPECT_EQ(strays(link), QStringList());
+        made << QLatin1String(c.leadsTo);
+        made.sort();
+        EXPECT_EQ(QDir(store).entryList(QDir::Files | QDir::Hidden), made);
+    }
+}
+
 TEST_F(BackupFixture, AFailedCopyLeavesTheChosenFileAndTheDatabaseAsTheyWere)
 {
     const struct Case {

@@ -9,13 +9,17 @@
 
 #include "base/Loggable.h"
 #include "base/ProcessLogOutput.h"
+#include "utils/LockedTemporaryFile.h"
 #include "widgets/ExportSaveFile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSysInfo>
 
 #include <cerrno>
 #include <thread>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -119,6 +123,71 @@ TEST(ExportSaveFileFailure, AFailedCloseOrPermissionsNotKeptFailTheExportAndAFol
         EXPECT_EQ(QDir(exports).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
                   QStringList{QStringLiteral("results.csv")});
     }
+}
+
+// A chosen name with a ".." after a link to a folder, which the system resolves above the link's target: the folder
+// swept before the export (of what a dead run left beside the file) and the folder synced after it (here: not
+// opened, which the log names) are the folder of the file replaced, not the link's own that a cleaned name shows.
+TEST(ExportSaveFileFailure, AnExportThroughALinkAndDotDotSweepsAndSyncsTheFolderOfTheFileItReplaces)
+{
+    widgetstest::ensureWidgetsApplication();
+    const apptest::DataFolder folder;
+    const QString real = folder.file(QStringLiteral("real"));
+    ASSERT_TRUE(QDir().mkpath(real + QStringLiteral("/inner")));
+    ASSERT_TRUE(QDir().mkpath(folder.file(QStringLiteral("d"))));
+    ASSERT_TRUE(QFile::link(real + QStringLiteral("/inner"), folder.file(QStringLiteral("d/linkdir"))));
+    const QString target = real + QStringLiteral("/results.csv");
+    const QString left = target + QStringLiteral(".AbC123");
+    for (const auto& file :
+         {std::make_pair(target, QByteArray("old;bytes\n")), std::make_pair(left, QByteArray("half"))}) {
+        QFile made(file.first);
+        ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+        made.write(file.second);
+    }
+    {
+        // The lock of a run that is dead: no process has its number.
+        QFile lock(LockedTemporaryFile::lockFileOf(left));
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+        lock.write("2147483647\nkelvo\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    }
+    RecordedLog log;
+    setProcessLogOutput(&log);
+    bool given = false;
+    bool committed = false;
+    QString error;
+    std::thread writer([&] {
+        ExportSaveFile file(folder.file(QStringLiteral("d/linkdir/../results.csv")));
+        if (!file.open(QIODevice::WriteOnly)) {
+            error = file.errorString();
+            return;
+        }
+        file.write("new;bytes\n");
+        if (!(given = apptest::failOnThisThread({SYS_openat, EACCES, 2, O_DIRECTORY, true})))
+            return;
+        committed = file.commit();
+        error = file.errorString();
+    });
+    writer.join();
+    setProcessLogOutput(nullptr);
+    ASSERT_TRUE(given) << error.toStdString();
+    EXPECT_TRUE(committed) << error.toStdString();
+    EXPECT_EQ(bytesOf(target), QByteArray("new;bytes\n"));
+    EXPECT_EQ(QDir(real).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("inner"), QStringLiteral("results.csv")}));
+    EXPECT_EQ(QDir(folder.file(QStringLiteral("d")))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("linkdir")});
+    const QString start = QStringLiteral("cannot sync the folder ");
+    const QString end = QStringLiteral(" after putting ");
+    QStringList synced;
+    for (const auto& record : log.m_records) {
+        const int at = record.second.indexOf(start);
+        if (at >= 0)
+            synced << record.second.mid(at + start.size()).section(end, 0, 0);
+    }
+    ASSERT_EQ(synced.size(), 1);
+    EXPECT_EQ(QFileInfo(synced.first()).canonicalFilePath(), QFileInfo(real).canonicalFilePath())
+        << synced.first().toStdString();
 }
 
 } // namespace

@@ -141,19 +141,34 @@ void ApplicationPrompts::onArchive()
     connect(run, &OptnDbArchive::sg_doArchiveRequest, this, &ApplicationPrompts::onDoArchiveRequest,
             Qt::QueuedConnection);
     connect(this, &ApplicationPrompts::sg_doArchiveAnswer, run, &OptnDbArchive::onDoArchiveAnswer);
-    connect(run, &OptnDbArchive::sg_resultsFileHeld, progress, [progress, asked](bool held) {
-        progress->setNote(held ? QCoreApplication::translate("OptnDbArchive", "DCT_MOT_RESULTS_FILE_HELD_ARCHIVE")
-                               : QString());
+    // The note under the counts: a wait for a file another program holds while any goes on (the results file's
+    // before the archive's; the end of one leaves the other told while it goes on), else the archive's index being
+    // made and how much of it (the counts stand still meanwhile), else none.
+    struct Noted {
+        bool resultsHeld = false;
+        bool archiveHeld = false;
+        QString indexes;
+    };
+    auto noted = std::make_shared<Noted>();
+    const auto tellNote = [progress, noted] {
+        progress->setNote(
+            noted->resultsHeld   ? QCoreApplication::translate("OptnDbArchive", "DCT_MOT_RESULTS_FILE_HELD_ARCHIVE")
+            : noted->archiveHeld ? QCoreApplication::translate("OptnDbArchive", "DCT_MOT_ARCHIVE_FILE_HELD")
+                                 : noted->indexes);
+    };
+    connect(run, &OptnDbArchive::sg_resultsFileHeld, progress, [progress, asked, noted, tellNote](bool held) {
+        noted->resultsHeld = held;
+        tellNote();
         if (!*asked)
             progress->setVisible(held);
     });
-    connect(run, &OptnDbArchive::sg_archiveFileHeld, progress, [progress](bool held) {
-        progress->setNote(held ? QCoreApplication::translate("OptnDbArchive", "DCT_MOT_ARCHIVE_FILE_HELD") : QString());
+    connect(run, &OptnDbArchive::sg_archiveFileHeld, progress, [noted, tellNote](bool held) {
+        noted->archiveHeld = held;
+        tellNote();
     });
-    // The archive's indexes, made once its results are in it: the counts stand still meanwhile, the note tells
-    // which index is made and how much of it.
-    const auto indexNote = [progress](int made, int total, int percent) {
-        progress->setNote(indexesNote(made, total, percent));
+    const auto indexNote = [noted, tellNote](int made, int total, int percent) {
+        noted->indexes = indexesNote(made, total, percent);
+        tellNote();
     };
     connect(run, &OptnDbArchive::sg_archiveIndexes, progress,
             [indexNote](int made, int total) { indexNote(made, total, 0); });

@@ -51,6 +51,8 @@ public:
     bool isArchiveRefused() const { return m_bArchiveRefused; }
     // Whether the finishing of unfinished archives runs (from finishUnfinishedArchives() to its outcome told).
     bool isFinishingArchives() const { return m_pFinishing != nullptr; }
+    // The archive run that asks or moves (none once it has ended).
+    OptnDbArchive* archiveRun() const { return m_pArchiveRun.data(); }
     // For the tests: called on the finishing's thread once it has told the archive's indexes made (made of total),
     // before the next is made; set before finishUnfinishedArchives().
     using IndexesHook = std::function<void(int made, int total)>;

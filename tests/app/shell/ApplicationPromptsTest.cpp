@@ -39,6 +39,8 @@
 #include <chrono>
 #include <iostream>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -494,6 +496,86 @@ TEST_F(ApplicationPromptsTest, TheProgressSaysWhileTheArchiveWaitsForAFileAnothe
     const QStringList files = filesIn(m_archives, QStringLiteral("*"));
     ASSERT_EQ(files.size(), 1);
     EXPECT_EQ(count(m_archives + QLatin1Char('/') + files.first(), "Result_table"), 600);
+}
+
+// The run's waits for a file another program holds and the indexes it makes, told in any order: the progress's note
+// tells a wait while any goes on (the results file's before the archive's), the end of one leaving the other's
+// told, and the index being made once no wait goes on.
+TEST_F(ApplicationPromptsTest, TheProgressTellsAWaitForAHeldFileUntilTheLastWaitEnds)
+{
+    results({13, 1});
+    archiveOn(m_archives);
+    enum class Told { RESULTS_HELD, RESULTS_FREE, ARCHIVE_HELD, ARCHIVE_FREE, INDEX, INDEXES_MADE };
+    const auto tell = [](OptnDbArchive& run, Told told) {
+        switch (told) {
+        case Told::RESULTS_HELD:
+        case Told::RESULTS_FREE:
+            emit run.sg_resultsFileHeld(told == Told::RESULTS_HELD);
+            break;
+        case Told::ARCHIVE_HELD:
+        case Told::ARCHIVE_FREE:
+            emit run.sg_archiveFileHeld(told == Told::ARCHIVE_HELD);
+            break;
+        case Told::INDEX:
+            emit run.sg_archiveIndexShare(0, 2, 40);
+            break;
+        case Told::INDEXES_MADE:
+            emit run.sg_archiveIndexes(2, 2);
+            break;
+        }
+    };
+    const std::pair<const char*, QString> notes[] = {
+        {"results", QCoreApplication::translate("OptnDbArchive", "DCT_MOT_RESULTS_FILE_HELD_ARCHIVE")},
+        {"archive", QCoreApplication::translate("OptnDbArchive", "DCT_MOT_ARCHIVE_FILE_HELD")},
+        {"index", QCoreApplication::translate("OptnDbArchive", "DCT_MOT_ARCHIVE_INDEXES").arg(1).arg(2).arg(40)}};
+    const auto shown = [&notes](const ControllersDbLoadingWheelImportExport& progress) {
+        QStringList names;
+        for (const auto& note : notes)
+            if (progress.messageLabel()->text().contains(note.second.toHtmlEscaped()))
+                names << QLatin1String(note.first);
+        return names.join(QLatin1Char(' '));
+    };
+    const struct {
+        const char* what;
+        std::vector<std::pair<Told, const char*>> steps; // what the run tells, and the note shown after it
+    } cases[] = {
+        {"the archive's wait ends first",
+         {{Told::RESULTS_HELD, "results"},
+          {Told::ARCHIVE_HELD, "results"},
+          {Told::ARCHIVE_FREE, "results"},
+          {Told::RESULTS_FREE, ""}}},
+        {"the results file's wait ends first",
+         {{Told::ARCHIVE_HELD, "archive"},
+          {Told::RESULTS_HELD, "results"},
+          {Told::RESULTS_FREE, "archive"},
+          {Told::ARCHIVE_FREE, ""}}},
+        {"waits while an index is made",
+         {{Told::INDEX, "index"},
+          {Told::RESULTS_HELD, "results"},
+          {Told::ARCHIVE_HELD, "results"},
+          {Told::RESULTS_FREE, "archive"},
+          {Told::ARCHIVE_FREE, "index"},
+          {Told::INDEXES_MADE, ""}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The question, still to come, is refused: the run ends with nothing moved.
+        m_script.yesAnswers = {false};
+        m_prompts->onArchive();
+        OptnDbArchive* run = m_prompts->archiveRun();
+        auto* progress = m_mainWindow.findChild<ControllersDbLoadingWheelImportExport*>();
+        ASSERT_TRUE(run && progress);
+        for (std::size_t i = 0; i < c.steps.size(); ++i) {
+            tell(*run, c.steps[i].first);
+            EXPECT_EQ(shown(*progress), QLatin1String(c.steps[i].second)) << "after step " << i + 1;
+        }
+        EXPECT_TRUE(eventually([&] { return !progressShown(); }));
+        // The refusal holds for the rest of the run: a yes to the question clears it.
+        m_script.yesAnswers = {true};
+        m_prompts->onDoArchiveRequest();
+    }
+    EXPECT_EQ(count(loaded(), "Result_table"), 2);
+    EXPECT_TRUE(filesIn(m_archives, QStringLiteral("*")).isEmpty());
 }
 
 // An archive that fails after it has moved results tells how many it moved, into which file and how many are left

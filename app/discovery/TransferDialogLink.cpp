@@ -6,12 +6,8 @@
 
 void TransferDialogLink::install()
 {
-    LoaderWindow* loader = LoaderWindow::getInstance();
-    LoadInfoDialog* information = LoadInfoDialog::getInstance();
-    // A stop asked from the progress dialog is told in the run's summary.
-    QObject::connect(loader, &LoaderWindow::sg_stopLoading, information, &LoadInfoDialog::onRunStopped,
-                     Qt::UniqueConnection);
-    AnalyzerTransferManager::setDialogs(loader, information);
+    // A stop asked from the progress dialog is told in the run's summary by the manager whose run it stopped.
+    AnalyzerTransferManager::setDialogs(LoaderWindow::getInstance(), LoadInfoDialog::getInstance());
 }
 
 void TransferDialogLink::uninstall()

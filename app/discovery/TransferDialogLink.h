@@ -1,6 +1,6 @@
 // TransferDialogLink: hands the process's progress dialog and transfer information dialog to the transfer
-// managers, which reach them through their slots only, and tells the information dialog of a stop asked from the
-// progress dialog. Called once, before the first manager is made.
+// managers, which reach them through their slots only (a stop asked from the progress dialog is told to the
+// information dialog by the manager whose run it ended). Called once, before the first manager is made.
 // GUI thread only.
 #pragma once
 

@@ -71,7 +71,7 @@ ResultViewExport::ResultViewExport(Kind kind, const ProfileResultTreeModel& mode
     m_reader->setResultScan(kind == KindResultScan);
     // A cancel ends a wait for a file that another program holds too.
     m_reader->setResultSink([this](const ResultTreeData& result) { return take(result); },
-                            [this] { return m_cancelled.load(); });
+                            [this] { return cancelHeard(); });
     // The end of the reading is handled on the row thread, where the file is written; the file switched under
     // the reading comes back here.
     connect(
@@ -147,6 +147,11 @@ void ResultViewExport::setPageTurnHook(std::function<void()> hook)
     m_reader->setPageTurnHook(std::move(hook));
 }
 
+void ResultViewExport::setReadingEndHook(std::function<void()> hook)
+{
+    m_readingEndHook = std::move(hook);
+}
+
 void ResultViewExport::cancel()
 {
     // Nothing waits here: the row thread sees the flag at its next result (or in the result scan's last copy),
@@ -188,9 +193,16 @@ void ResultViewExport::dropBody()
     m_bodyLock.reset();
 }
 
+bool ResultViewExport::cancelHeard()
+{
+    if (m_cancelled && !m_writeFailed)
+        m_cancelHeard = true;
+    return m_cancelHeard;
+}
+
 bool ResultViewExport::take(const ResultTreeData& result)
 {
-    if (m_cancelled)
+    if (cancelHeard())
         return false;
     if (++m_read % kResultViewExportProgressStep == 0)
         emit sg_progress(m_read, m_reader->recordCount());
@@ -225,11 +237,16 @@ void ResultViewExport::finish(const RowLoadReply& reply)
 {
     if (!m_stream || m_outcome != OutcomeRunning)
         return;
-    if (m_cancelled) {
+    if (m_readingEndHook)
+        m_readingEndHook();
+    // The first cause is told: a cancel that the reading met, or one asked once every row was read, drops the file;
+    // a read or a write that failed before the reading met a cancel stays the failure.
+    const bool failed = !reply.queryAtEnd || reply.readFailed || m_writeFailed;
+    if (m_cancelHeard || (!failed && m_cancelled)) {
         end(OutcomeCancelled);
         return;
     }
-    if (!reply.queryAtEnd || reply.readFailed || m_writeFailed) {
+    if (failed) {
         // What the file system said of a failed write, when it said something (the CSV's stream writes what it
         // holds through the file, whose write of the rest tells why).
         if (m_writeFailed && !m_body)
@@ -245,7 +262,7 @@ void ResultViewExport::finish(const RowLoadReply& reply)
         return;
     }
     if (m_kind == KindResultScan && !writeResultScan()) {
-        if (m_cancelled) {
+        if (m_cancelHeard) {
             end(OutcomeCancelled);
             return;
         }
@@ -284,7 +301,7 @@ bool ResultViewExport::writeResultScan()
     qint64 blockStart = m_bodySize;
     qint64 end = m_bodySize;
     for (auto start = m_starts.crbegin(); start != m_starts.crend(); ++start) {
-        if (m_cancelled)
+        if (cancelHeard())
             return false;
         if (*start < blockStart) {
             const qint64 from = qMax<qint64>(0, qMin(*start, end - kResultViewExportBlock));

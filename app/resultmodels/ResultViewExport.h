@@ -54,12 +54,16 @@ public:
     // the export then ends without a signal.
     bool start();
     // Asks the reading to stop after the row in hand (or the result scan's last copy to stop) and returns at
-    // once: the row thread drops what was written and sg_finished follows, unless the file was already complete.
+    // once: the row thread drops what was written and sg_finished follows, unless the file was already complete
+    // (or the reading had failed before it met the cancel: the failure is told).
     void cancel();
     Outcome outcome() const { return m_outcome; }
     // Called on the row thread between the pages it reads, the file let go (see ResultRowMakerThread); tests let
     // another connection commit there. Set before the start.
     void setPageTurnHook(std::function<void()> hook);
+    // Called on the row thread once the reading has ended, before its end is handled; tests cancel there. Set
+    // before the start.
+    void setReadingEndHook(std::function<void()> hook);
     const QString& path() const { return m_path; }
     // The view's count the export was made with, which its box tells before the first results are read (a first
     // page may wait for a file another program holds); -1 when the view had not counted yet (the export counts).
@@ -78,6 +82,8 @@ signals:
 private:
     // On the row thread.
     bool take(const ResultTreeData& result);
+    // Whether the reading ends for a cancel: one asked before anything failed, noted as the reading meets it.
+    bool cancelHeard();
     void finish(const RowLoadReply& reply);
     bool writeResultScan();
     void end(Outcome outcome);
@@ -103,6 +109,9 @@ private:
     int m_knownCount = -1;
     // A write into the file failed: the reading stopped there.
     bool m_writeFailed = false;
+    // The reading met the cancel before any failure (row thread): the export ends cancelled, whatever failed after.
+    bool m_cancelHeard = false;
+    std::function<void()> m_readingEndHook;
     QString m_failure;
     // The result scan: the result lines in the query's order, where each displayed result's lines start, the
     // lines counted, and the file head's PSet and controller from the first displayed result.

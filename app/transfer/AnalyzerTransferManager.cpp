@@ -186,7 +186,10 @@ void AnalyzerTransferManager::onCancel()
     if (!m_bRunning)
         return;
     APP_DEBUG(kAnalyzerTransferManagerUnit, QStringLiteral("Cancel"));
-    m_context.setCanceled(true);
+    // The summary tells the run's first end: a stop that came after a failure had ended it (another program held
+    // the results file too long, the disk was full) leaves the failure told.
+    if (m_context.stopFirst())
+        callDialog(loadInfoDialog(), "onRunStopped");
 }
 
 void AnalyzerTransferManager::onRetrieveFinished()

@@ -53,7 +53,8 @@ public slots:
     // Resets the context and both queues and starts the worker thread and the storage thread. Callers start a
     // manager only while it is idle.
     virtual void start(bool importFromZip = false);
-    // While running: the run stops at the next check of the context and still ends through onRetrieveFinished.
+    // While running: the run stops at the next check of the context and still ends through onRetrieveFinished;
+    // the information dialog is told of the stop (onRunStopped) when nothing had ended the run before it.
     virtual void onCancel();
     virtual void onRetrieveFinished();
 

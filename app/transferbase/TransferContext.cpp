@@ -133,6 +133,15 @@ void TransferContext::setCanceled(bool canceled)
         emit sg_canceled();
 }
 
+bool TransferContext::stopFirst()
+{
+    bool canceled = false;
+    if (!m_bCanceled.compare_exchange_strong(canceled, true))
+        return false;
+    emit sg_canceled();
+    return true;
+}
+
 void TransferContext::setTransferFinished(bool finished)
 {
     m_bTransferFinished = finished;

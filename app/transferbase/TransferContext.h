@@ -71,6 +71,9 @@ public:
 public slots:
     // Each stores its flag and emits its signal only when the flag is true.
     void setCanceled(bool canceled);
+    // The user's stop: cancels the run when nothing has yet (a failure that ended it, an earlier stop); whether it
+    // did, the stop being then what ends the run.
+    bool stopFirst();
     void setTransferFinished(bool finished);
     void setRetrievedFinished(bool finished);
     // Records the user's answer; sg_updateControllerAnswer() only when the answer comes from a signal of the

@@ -3,19 +3,28 @@
 // on a real X display with a window manager and no compositor (this program runs itself again on an X server of its
 // own with openbox); the screenshots stay in the build tree's artifacts.
 #include "DesktopSession.h"
+#include "DisplayInput.h"
 #include "RecordingAsker.h"
 
 #include "discovery/InfoModel.h"
 #include "discovery/LoadInfoDialog.h"
 #include "discovery/LoaderWindow.h"
 #include "discovery/LoaderWindowForm.h"
+#include "discovery/LoadInfoDialogForm.h"
+#include "discovery/MetaTransferManager.h"
+#include "transfer/AnalyzerTransferManager.h"
 #include "widgets/AppContext.h"
 #include "widgets/LoadingWheel.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
@@ -30,6 +39,7 @@ const char* const kSummaryShot = "transfer-summary-rows.png";
 const char* const kStationWaitShot = "docking-transfer-wait.png";
 const char* const kStationProgressShot = "docking-transfer-progress.png";
 const char* const kWideSummaryShot = "transfer-summary-wide.png";
+const char* const kUnansweredSummaryShot = "transfer-summary-unanswered.png";
 
 bool saveScreen(const char* name)
 {
@@ -238,6 +248,84 @@ TEST(LoaderOnDisplayChild, AWideSummaryStandsWholeOverTheMainWindow)
     summary->hide();
     AppContext::setMainWindow(nullptr);
     LoadInfoDialog::deleteInstance();
+}
+
+// The Ethernet manager of a run whose controllers never answer: it ends as soon as it starts.
+class UnansweredRun : public AnalyzerTransferManager {
+public:
+    bool isReady() override { return true; }
+    void start(bool) override
+    {
+        QTimer::singleShot(0, this, [this] { emit sg_retrieveFinished(); });
+    }
+
+protected:
+    void createRetrievers() override {}
+    void connectRetrievers() override {}
+};
+
+// A run that no controller answered ends with its wait dialog over the main window: the summary comes in its
+// place with the keyboard, and Escape closes it as its OK button does.
+TEST(LoaderOnDisplayChild, TheSummaryOfARunNoDeviceAnsweredHasTheKeyboard)
+{
+    if (qEnvironmentVariableIsEmpty(kShotsVariable))
+        GTEST_SKIP() << "run by LoaderOnDisplay on an X display of its own";
+    ChildScope scope;
+    QMainWindow main;
+    main.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    AppContext::setMainWindow(&main);
+    LoadInfoDialog* summary = LoadInfoDialog::getInstance();
+    for (const bool escape : {true, false}) {
+        SCOPED_TRACE(escape ? "Escape" : "OK");
+        MetaTransferManager meta;
+        meta.setEthernetManager(new UnansweredRun);
+        meta.initConnections();
+        QSignalSpy ended(&meta, &MetaTransferManager::sg_retrieveFinished);
+        meta.start();
+        ASSERT_NE(meta.loadingWheel(), nullptr);
+        ASSERT_TRUE(ended.wait(20000));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(summary, 10000));
+        EXPECT_EQ(meta.loadingWheel(), nullptr);
+        EXPECT_EQ(summary->currentPage(), 1) << "no record: the connection error page";
+        // The keyboard's window as the window manager tells it (Qt hears it a little later than the summary's
+        // activation).
+        EXPECT_TRUE(QTest::qWaitFor([summary] { return QApplication::activeWindow() == summary; }, 5000));
+        if (escape) {
+            EXPECT_TRUE(saveScreen(kUnansweredSummaryShot));
+        }
+        QSignalSpy accepted(summary, &QDialog::accepted);
+        QSignalSpy rejected(summary, &QDialog::rejected);
+        // As the user's keyboard and pointer do it, through the display.
+        XvfbTest::DisplayInput input(QProcessEnvironment::systemEnvironment());
+        QPushButton* ok = summary->form().pBtnOK;
+        if (escape)
+            EXPECT_TRUE(input.keys({QStringLiteral("Escape")}));
+        else
+            EXPECT_TRUE(input.click(ok->mapToGlobal(ok->rect().center())));
+        EXPECT_TRUE(QTest::qWaitFor([summary] { return !summary->isVisible(); }, 5000)) << "the summary stays";
+        EXPECT_EQ(accepted.count() + rejected.count(), 1);
+        EXPECT_EQ(rejected.count(), escape ? 1 : 0);
+        EXPECT_TRUE(QTest::qWaitFor([&main] { return main.isEnabled() && main.isActiveWindow(); }, 5000))
+            << "the main window is not given back";
+    }
+    AppContext::setMainWindow(nullptr);
+    LoadInfoDialog::deleteInstance();
+    LoaderWindow::deleteInstance();
+}
+
+TEST(LoaderOnDisplay, TheSummaryOfARunNoDeviceAnsweredHasTheKeyboard)
+{
+    if (!qEnvironmentVariableIsEmpty(kShotsVariable))
+        GTEST_SKIP() << "the child itself";
+    if (!XvfbTest::DesktopSession::serverInstalled())
+        GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
+    const QVector<QImage> shots = XvfbTest::childShots(
+        QStringLiteral("LoaderOnDisplayChild.TheSummaryOfARunNoDeviceAnsweredHasTheKeyboard"), kShotsVariable,
+        QStringLiteral(KELVO_ARTIFACTS_DIR), {QLatin1String(kUnansweredSummaryShot)}, 120000);
+    ASSERT_EQ(shots.size(), 1);
+    EXPECT_FALSE(shots.first().isNull());
 }
 
 TEST(LoaderOnDisplay, ProgressWindowAndSummary)

@@ -331,7 +331,7 @@ TEST_F(LoadInfoDialogTest, SaysWhetherTheRunEndedOrWasStopped)
          false,
          {ContextError(24, 1, QStringLiteral("Ctrl 4"), QStringLiteral("10.0.0.4"), QVariant(3))},
          "DCT_MOT_TRANSFER_FINISHED_WITH_ERRORS"},
-        {"stopped from the progress dialog", true, {}, "DCT_MOT_TRANSFER_STOPPED_BY_USER"},
+        {"stopped by the user", true, {}, "DCT_MOT_TRANSFER_STOPPED_BY_USER"},
         {"stop recorded by the transfer",
          false,
          {ContextError(15, QStringLiteral("Ctrl 4"), QStringLiteral("10.0.0.4"))},
@@ -340,9 +340,9 @@ TEST_F(LoadInfoDialogTest, SaysWhetherTheRunEndedOrWasStopped)
     for (const Case& c : cases) {
         dialog()->clearInfo();
         dialog()->addInfo(summary(4, 1, QStringLiteral("10.0.0.4"), 3));
+        // The stop, as the manager whose run it ended tells it.
         if (c.stop)
-            QMetaObject::invokeMethod(LoaderWindow::getInstance()->findChild<QPushButton*>(QStringLiteral("pBtStop")),
-                                      "click");
+            dialog()->onRunStopped();
         dialog()->addErrors(c.transferErrors, {});
         dialog()->showInfo();
         EXPECT_EQ(dialog()->runStateText(), QString::fromLatin1(c.state)) << c.name;

@@ -35,6 +35,7 @@
 #include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QTest>
@@ -597,6 +598,45 @@ TEST_F(ViewExport, ARowReadThatBreaksOffFailsAndLeavesNothing)
     EXPECT_EQ(finished.outcome(), ResultViewExport::OutcomeFailed);
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_EQ(othersIn(m_folder->path(), {}), QStringList());
+}
+
+// The reading breaks off (the results file cut short under it) and the user cancels just before the row thread
+// handles the end: the failure came first and is told as the failure, with its reason, and nothing is left.
+TEST_F(ViewExport, AReadThatFailedBeforeACancelIsToldAsTheFailure)
+{
+    for (const ResultViewExport::Kind kind : {ResultViewExport::KindCsv, ResultViewExport::KindResultScan}) {
+        SCOPED_TRACE(kind);
+        TearDown();
+        SetUp();
+        ProfileResultTreeModel* model = firstPage(0, {madeFactory()});
+        ASSERT_NE(model, nullptr);
+        const QString path = m_folder->file(QStringLiteral("cut.csv"));
+        ResultViewExport job(kind, *model, path);
+        HeardOutcome finished(job);
+        HeldEmission reading(job, &ResultViewExport::sg_progress, [](int done, int total) { return done < total; });
+        // The row thread held once the reading has ended, before it handles the end.
+        QSemaphore atTheEnd;
+        QSemaphore goOn;
+        std::atomic<bool> goneOn{false};
+        job.setReadingEndHook([&] {
+            atTheEnd.release();
+            goneOn = goOn.tryAcquire(1, HeldEmission::kLimitMs);
+        });
+        ASSERT_TRUE(job.start());
+        ASSERT_TRUE(reading.entered());
+        const QString file = Datas::defaultDataBasePath();
+        EXPECT_TRUE(QFile::resize(file, QFileInfo(file).size() / 4));
+        EXPECT_TRUE(reading.open());
+        ASSERT_TRUE(atTheEnd.tryAcquire(1, HeldEmission::kLimitMs));
+        job.cancel();
+        goOn.release();
+        ASSERT_TRUE(finished.wait(120000));
+        EXPECT_TRUE(goneOn);
+        EXPECT_EQ(finished.outcome(), ResultViewExport::OutcomeFailed);
+        EXPECT_EQ(job.failure(), QStringLiteral("the rows could not be read"));
+        EXPECT_FALSE(QFile::exists(path));
+        EXPECT_EQ(othersIn(m_folder->path(), {}), QStringList());
+    }
 }
 
 // The file system refuses the file's last bytes (a disk that fills up as the export ends, here the process's file

@@ -152,6 +152,8 @@ TEST_F(DialogsOnDisplayChild, TransferDialogsAndTheBackupDialog)
     LoaderWindow* loader = progress(address, 1200, 20000);
     EXPECT_TRUE(saveScreen(QStringLiteral("transfer-progress-stopped.png")));
     loader->findChild<QPushButton*>(QStringLiteral("pBtStop"))->click();
+    // As the manager whose run the stop ended tells it.
+    summary->onRunStopped();
     summary->addInfo(unitSummary(1, address, 1200, 1200));
     summary->addErrors({}, {});
     loader->hide();

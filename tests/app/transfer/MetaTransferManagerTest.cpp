@@ -4,6 +4,9 @@
 #include "DatasFixture.h"
 #include "FakeBerth.h"
 #include "FakeWalk.h"
+#include "HeldEmission.h"
+#include "HeldFileLock.h"
+#include "HeldWriteTransaction.h"
 #include "StandInApplication.h"
 #include "TransferDialogs.h"
 
@@ -11,9 +14,12 @@
 #include "discovery/LoaderWindow.h"
 #include "discovery/MetaTransferManager.h"
 #include "settings/Settings.h"
+#include "storage/StorageThread.h"
 #include "widgets/LoadingWheel.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -236,6 +242,59 @@ TEST_F(MetaTransferManagerTest, CancelDuringTheDockingRunLeavesTheEthernetContro
     EXPECT_TRUE(m_ethernetLog.isEmpty());
     EXPECT_EQ(m_tool->reads, 1);
     EXPECT_FALSE(m_meta->ethernetManager()->isRunning());
+}
+
+// Another program reads the results file while the docking run stores its tool's results, and the user stops the
+// run from the progress dialog: the summary tells what ended the run first. A stop while the run waits for the file
+// ends it as stopped; a stop once the wait has been given up (the run ending on it, its storage held before it
+// rolls back) leaves the run told as failed.
+TEST_F(MetaTransferManagerTest, TheSummaryTellsWhatEndedTheRunFirst)
+{
+    const struct Case {
+        const char* name;
+        bool stopFirst;
+        // The connections' busy time-out: the wait is given up after kHeldFileBusyTimeouts of them (a minute for the
+        // stop that comes while the run waits, a few seconds for the one that comes after).
+        int busyMs;
+        const char* told;
+    } cases[] = {
+        {"stopped while the file is held", true, 2000, "DCT_MOT_TRANSFER_STOPPED_BY_USER"},
+        {"stopped once the wait was given up", false, 100, "DCT_MOT_TRANSFER_FINISHED_WITH_ERRORS"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        const apptest::BusyTimeoutScope busy(c.busyMs);
+        m_meta->addController(tool(QStringLiteral("S1")));
+        TransferContext* context = m_meta->berthManager()->context();
+        apptest::HeldReadThread reader(Datas::getInstance()->getDatabaseLocation(), apptest::HeldFileLock::Read);
+        const QMetaObject::Connection take = QObject::connect(
+            m_meta->berthManager()->storageThread(), &StorageThread::sg_setResultRetrievedCount,
+            m_meta->berthManager()->storageThread(), [&reader] { reader.take(); }, Qt::DirectConnection);
+        // The first cancel of a thread of the run: the wait given up.
+        HeldEmission gaveUp(*context, &TransferContext::sg_canceled,
+                            [] { return QThread::currentThread() != qApp->thread(); });
+        QSignalSpy finished(m_meta.get(), &MetaTransferManager::sg_retrieveFinished);
+        m_meta->start();
+        // The run's own threads need this one's events until then.
+        if (c.stopFirst) {
+            ASSERT_TRUE(QTest::qWaitFor([context] { return context->isResultsFileHeld(); }, 60000));
+        } else {
+            ASSERT_TRUE(QTest::qWaitFor([context] { return context->isCanceled(); }, 60000));
+            ASSERT_TRUE(gaveUp.entered());
+        }
+        LoaderWindow::getInstance()->findChild<QPushButton*>(QStringLiteral("pBtStop"))->click();
+        // A stop first: the cancels after it go by.
+        EXPECT_NE(gaveUp.open(), c.stopFirst);
+        ASSERT_TRUE(finished.count() > 0 || finished.wait(60000));
+        QObject::disconnect(take);
+        EXPECT_TRUE(reader.taken());
+        // Its first line (the lines after it name the wait for the file).
+        EXPECT_EQ(LoadInfoDialog::getInstance()->runStateText().section(QLatin1Char('\n'), 0, 0),
+                  LoadInfoDialog::tr(c.told));
+        EXPECT_EQ(LoadInfoDialog::getInstance()->isStopped(), c.stopFirst);
+    }
 }
 
 } // namespace

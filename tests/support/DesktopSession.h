@@ -195,7 +195,8 @@ inline void replaceWhole(const QString& from, const QString& to)
                       << target.errorString().toStdString() << " (" << source.errorString().toStdString() << ")";
 }
 
-// Runs this test program again on a desktop of its own, with its settings under a temporary folder, for the one
+// Runs this test program again on a desktop of its own, with its settings and temporary folders under a temporary
+// folder of the run (removed with what the child left there, also when it was ended at its bound), for the one
 // child test the filter picks, which saves the screenshots named into the folder the variable names (one of the
 // run's own); gives the screenshots read back in the order of the names, a null image for one not saved, and
 // puts a copy of each file the child saved into folder (a named shot not saved is removed there). Runs of the
@@ -206,13 +207,18 @@ inline QVector<QImage> childShots(const QString& filter, const char* shotsVariab
     QVector<QImage> shots(names.size());
     QTemporaryDir dir;
     const QString own = dir.path() + QStringLiteral("/shots");
-    if (!dir.isValid() || !QDir().mkpath(own) || !QDir().mkpath(folder)) {
+    // The child's temporary folders are made in the run's own, which goes with what a child ended at its bound
+    // left there.
+    const QString temporary = dir.path() + QStringLiteral("/tmp");
+    if (!dir.isValid() || !QDir().mkpath(own) || !QDir().mkpath(temporary) || !QDir().mkpath(folder)) {
         ADD_FAILURE() << "no temporary folder or no folder " << folder.toStdString();
         return shots;
     }
+    QProcessEnvironment environment = privateEnvironment(dir.path());
+    environment.insert(QStringLiteral("TMPDIR"), temporary);
     DesktopSession desktop;
     QString error;
-    if (!desktop.start(privateEnvironment(dir.path()), error)) {
+    if (!desktop.start(environment, error)) {
         ADD_FAILURE() << error.toStdString();
         return shots;
     }

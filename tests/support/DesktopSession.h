@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -135,6 +136,18 @@ inline const QElapsedTimer kProgramClock = [] {
     return clock;
 }();
 
+// How much of its time limit the running test has spent: ctest runs each test in a program of its own, whose
+// limit runs from the program's start; a run of several tests in one program gives each its limit from its own
+// start.
+inline qint64 testElapsedMs()
+{
+    const ::testing::UnitTest* unit = ::testing::UnitTest::GetInstance();
+    const ::testing::TestInfo* test = unit->current_test_info();
+    if (!test || unit->test_to_run_count() <= 1)
+        return kProgramClock.elapsed();
+    return QDateTime::currentMSecsSinceEpoch() - test->result()->start_timestamp();
+}
+
 // The time a child run of this program is given: wantedMs, but never so long that ctest's time limit of the test
 // (KELVO_TEST_TIME_LIMIT_S, when the program has one) would end this program first, its child's words untold:
 // enough is kept for ending the child, the window manager and the server, and for telling.
@@ -142,7 +155,7 @@ inline int childLimitMs(int wantedMs)
 {
 #ifdef KELVO_TEST_TIME_LIMIT_S
     constexpr qint64 kKeptMs = 20000;
-    const qint64 left = qint64(KELVO_TEST_TIME_LIMIT_S) * 1000 - kProgramClock.elapsed() - kKeptMs;
+    const qint64 left = qint64(KELVO_TEST_TIME_LIMIT_S) * 1000 - testElapsedMs() - kKeptMs;
     return static_cast<int>(qBound(qint64(0), left, qint64(wantedMs)));
 #else
     return wantedMs;

@@ -19,8 +19,8 @@ void started(sqlite3_context* context, int, sqlite3_value**)
 int addFunction(sqlite3* connection, const char**, const sqlite3_api_routines*)
 {
     // Innocuous: callable from a trigger or a view also where the schema is not trusted (PRAGMA trusted_schema).
-    return sqlite3_create_function_v2(connection, "kelvo_started", 0, SQLITE_UTF8 | SQLITE_INNOCUOUS, nullptr,
-                                      started, nullptr, nullptr, nullptr);
+    return sqlite3_create_function_v2(connection, "kelvo_started", 0, SQLITE_UTF8 | SQLITE_INNOCUOUS, nullptr, started,
+                                      nullptr, nullptr, nullptr);
 }
 
 } // namespace

@@ -22,6 +22,15 @@ QString nextConnectionName()
     return QStringLiteral("settings.db.writer.%1").arg(++s_count);
 }
 
+std::mutex s_lockMetMutex;
+SettingsWriter::LockMet s_lockMet;
+
+SettingsWriter::LockMet lockMetHook()
+{
+    std::lock_guard<std::mutex> lock(s_lockMetMutex);
+    return s_lockMet;
+}
+
 // Prepares, binds and runs one statement on query; a failure is logged.
 bool runStatement(QSqlQuery& query, const SettingsWriter::Statement& statement)
 {
@@ -91,6 +100,12 @@ QString SettingsWriter::whatOf(const Statements& statements)
     for (const Statement& statement : statements)
         sql << whatOf(statement.sql);
     return sql.join(QStringLiteral("; "));
+}
+
+void SettingsWriter::setLockMetHook(LockMet hook)
+{
+    std::lock_guard<std::mutex> lock(s_lockMetMutex);
+    s_lockMet = std::move(hook);
 }
 
 void SettingsWriter::endWithin(int milliseconds)
@@ -189,11 +204,14 @@ void SettingsWriter::run(const QString& path)
                 waits.deadline = itsEnd;
                 waits.bounded = true;
             }
-            // The owner hears of the write's first wait.
+            // The owner hears of the write's first wait (and a test of each).
             bool heard = false;
-            if (job.held)
-                waits.met = [this, &heard, &job] {
-                    if (heard)
+            const LockMet lockMet = lockMetHook();
+            if (job.held || lockMet)
+                waits.met = [this, &heard, &job, &lockMet] {
+                    if (lockMet)
+                        lockMet(job.what);
+                    if (!job.held || heard)
                         return;
                     heard = true;
                     std::lock_guard<std::mutex> noticeLock(itsMutex);

@@ -73,6 +73,12 @@ public:
     // outcome hears false. From now on each write not stored is named in the log.
     void endWithin(int milliseconds);
 
+    // What a test hears, on a writer's own thread, each time a write of any writer begins to wait for another
+    // connection's lock, with the write's name (what it is logged as): a test can let the lock go while the write
+    // waits for it. Set (or cleared, with none) before the writes it concerns are queued.
+    using LockMet = std::function<void(const QString& what)>;
+    static void setLockMetHook(LockMet hook);
+
 private:
     struct Job {
         Write write;

@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -135,6 +136,18 @@ inline const QElapsedTimer kProgramClock = [] {
     return clock;
 }();
 
+// How much of its time limit the running test has spent: ctest runs each test in a program of its own, whose
+// limit runs from the program's start; a run of several tests in one program gives each its limit from its own
+// start.
+inline qint64 testElapsedMs()
+{
+    const ::testing::UnitTest* unit = ::testing::UnitTest::GetInstance();
+    const ::testing::TestInfo* test = unit->current_test_info();
+    if (!test || unit->test_to_run_count() <= 1)
+        return kProgramClock.elapsed();
+    return QDateTime::currentMSecsSinceEpoch() - test->result()->start_timestamp();
+}
+
 // The time a child run of this program is given: wantedMs, but never so long that ctest's time limit of the test
 // (KELVO_TEST_TIME_LIMIT_S, when the program has one) would end this program first, its child's words untold:
 // enough is kept for ending the child, the window manager and the server, and for telling.
@@ -142,7 +155,7 @@ inline int childLimitMs(int wantedMs)
 {
 #ifdef KELVO_TEST_TIME_LIMIT_S
     constexpr qint64 kKeptMs = 20000;
-    const qint64 left = qint64(KELVO_TEST_TIME_LIMIT_S) * 1000 - kProgramClock.elapsed() - kKeptMs;
+    const qint64 left = qint64(KELVO_TEST_TIME_LIMIT_S) * 1000 - testElapsedMs() - kKeptMs;
     return static_cast<int>(qBound(qint64(0), left, qint64(wantedMs)));
 #else
     return wantedMs;
@@ -195,7 +208,8 @@ inline void replaceWhole(const QString& from, const QString& to)
                       << target.errorString().toStdString() << " (" << source.errorString().toStdString() << ")";
 }
 
-// Runs this test program again on a desktop of its own, with its settings under a temporary folder, for the one
+// Runs this test program again on a desktop of its own, with its settings and temporary folders under a temporary
+// folder of the run (removed with what the child left there, also when it was ended at its bound), for the one
 // child test the filter picks, which saves the screenshots named into the folder the variable names (one of the
 // run's own); gives the screenshots read back in the order of the names, a null image for one not saved, and
 // puts a copy of each file the child saved into folder (a named shot not saved is removed there). Runs of the
@@ -206,13 +220,18 @@ inline QVector<QImage> childShots(const QString& filter, const char* shotsVariab
     QVector<QImage> shots(names.size());
     QTemporaryDir dir;
     const QString own = dir.path() + QStringLiteral("/shots");
-    if (!dir.isValid() || !QDir().mkpath(own) || !QDir().mkpath(folder)) {
+    // The child's temporary folders are made in the run's own, which goes with what a child ended at its bound
+    // left there.
+    const QString temporary = dir.path() + QStringLiteral("/tmp");
+    if (!dir.isValid() || !QDir().mkpath(own) || !QDir().mkpath(temporary) || !QDir().mkpath(folder)) {
         ADD_FAILURE() << "no temporary folder or no folder " << folder.toStdString();
         return shots;
     }
+    QProcessEnvironment environment = privateEnvironment(dir.path());
+    environment.insert(QStringLiteral("TMPDIR"), temporary);
     DesktopSession desktop;
     QString error;
-    if (!desktop.start(privateEnvironment(dir.path()), error)) {
+    if (!desktop.start(environment, error)) {
         ADD_FAILURE() << error.toStdString();
         return shots;
     }

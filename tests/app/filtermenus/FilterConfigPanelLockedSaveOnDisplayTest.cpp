@@ -1,13 +1,14 @@
 // The filter configuration panel saving while another program holds the settings file, on a real X display with
 // a window manager: this test program runs itself again on an X server of its own with openbox. The child adds a
 // condition to a stored profile while the file is held (a read transaction, an exclusive lock, a lock that goes
-// before the busy time-out), with or without other writes queued ahead, and clicks Apply while the save waits. A
+// while the save waits for it), with or without other writes queued ahead, and clicks Apply while the save waits. A
 // timer on the GUI thread measures the longest stall of the event loop meanwhile, judged against the save's own
 // wait in the same run; the panel must keep on running, tell the outcome when the file answered, show the
 // profile as the file holds it, and have the window apply what it shows. The figures go into the artifacts beside
 // the screenshot.
 #include "filtermenus/FilterConfigPanel.h"
 #include "filtermenus/FilterConfigPanelForm.h"
+#include "settings/SettingsWriter.h"
 
 #include "DesktopSession.h"
 #include "FilterMenusTestSupport.h"
@@ -27,9 +28,9 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <iostream>
 #include <memory>
 
@@ -47,7 +48,9 @@ struct LockedSave {
     const char* name;
     apptest::HeldFileLock::Kind lock;
     int writesAhead; // other settings changes queued before the save
-    int releaseAfterMs; // the lock goes then (before the busy time-out), or -1: held until the save is answered
+    // The lock goes once the save waits for it (the writes ahead waited for it to their time-out), or is held
+    // until the save is answered.
+    bool goesWhileTheSaveWaits;
     bool stored;
 };
 
@@ -74,9 +77,9 @@ TEST(FilterConfigPanelLockedSaveChild, SavesWhileTheFileIsHeld)
     ASSERT_GT(statusEntry, 0);
 
     const LockedSave cases[] = {
-        {"read transaction, two writes ahead", apptest::HeldFileLock::Read, 2, -1, false},
-        {"exclusive lock", apptest::HeldFileLock::Exclusive, 0, -1, false},
-        {"exclusive lock that goes", apptest::HeldFileLock::Exclusive, 1, 600, true},
+        {"read transaction, two writes ahead", apptest::HeldFileLock::Read, 2, false, false},
+        {"exclusive lock", apptest::HeldFileLock::Exclusive, 0, false, false},
+        {"exclusive lock that goes", apptest::HeldFileLock::Exclusive, 1, true, true},
     };
     double longest = 0;
     QString figures;
@@ -85,9 +88,15 @@ TEST(FilterConfigPanelLockedSaveChild, SavesWhileTheFileIsHeld)
         QSignalSpy told(&panel, &FilterConfigPanel::sendOKMsg);
         QSignalSpy refused(&panel, &FilterConfigPanel::sendErrorMsg);
         QSignalSpy applied(&panel, &FilterConfigPanel::applyFilter);
-        auto lock = std::make_unique<apptest::HeldFileLock>(settings.file(), c.lock);
-        if (c.releaseAfterMs >= 0)
-            QTimer::singleShot(c.releaseAfterMs, [&lock] { lock.reset(); });
+        // Held on a thread of its own, so that the save's own thread lets it go as it begins to wait for it.
+        auto lock = std::make_shared<apptest::HeldReadThread>(settings.file(), c.lock);
+        lock->take();
+        const auto savesWaited = std::make_shared<std::atomic<int>>(0);
+        if (c.goesWhileTheSaveWaits)
+            SettingsWriter::setLockMetHook([lock, savesWaited](const QString& what) {
+                if (what.contains(QStringLiteral("Filter_table")) && (*savesWaited)++ == 0)
+                    lock->release();
+            });
         for (int i = 0; i < c.writesAhead; ++i)
             settings->changeTimeOut(static_cast<uint>(20 + i));
 
@@ -102,9 +111,12 @@ TEST(FilterConfigPanelLockedSaveChild, SavesWhileTheFileIsHeld)
         EXPECT_EQ(told.count() + refused.count(), 0) << "told before the file answered";
         EXPECT_EQ(applied.count(), 0) << "applied before the save was answered";
         QSignalSpy& answer = c.stored ? told : refused;
-        ASSERT_TRUE(answer.wait((c.writesAhead + 2) * kBusyMs + 5000));
+        const bool answered = answer.wait((c.writesAhead + 2) * kBusyMs + 5000);
         const double stall = meter.longestMs();
         const qint64 answeredMs = clock.elapsed();
+        SettingsWriter::setLockMetHook(nullptr);
+        ASSERT_TRUE(answered);
+        EXPECT_EQ(*savesWaited > 0, c.goesWhileTheSaveWaits) << "the save did not wait for the lock";
         longest = std::max(longest, stall);
         figures += QStringLiteral("%1: longest stall %2 ms, the save answered after %3 ms (the add returned after "
                                   "%4 ms)\n")

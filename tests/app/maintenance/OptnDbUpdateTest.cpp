@@ -4,11 +4,11 @@
 #include "KillPointVfs.h"
 #include "OtherProgramWrite.h"
 #include "SqliteShell.h"
+#include "StartedStatements.h"
 
 #include "database/GenericDataBase.h"
 #include "maintenance/OptnDbUpdate.h"
 
-#include <QElapsedTimer>
 #include <QSignalSpy>
 
 #include <memory>
@@ -44,9 +44,8 @@ protected:
     QStringList workFolder() const { return apptest::filesUnder(m_folder.file(QStringLiteral("work"))); }
 };
 
-// A statement that never ends: counts the rows of an endless recursive table.
-const char* const kEndless
-    = "SELECT (WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c) SELECT count(*) FROM c)";
+// Whether a statement of a file started, on every connection from the program's start.
+const bool kStartedStatementsTold = apptest::StartedStatements::install();
 
 // Files that carry statements of their own, at the current version and at versions the steps would update.
 struct HostileFile {
@@ -58,7 +57,7 @@ struct HostileFile {
 
 QList<HostileFile> hostileFiles()
 {
-    const QString endless = QString::fromLatin1(kEndless);
+    const QString endless = apptest::StartedStatements::endless();
     return {
         {"trigger deleting every result stored", 1009,
          QStringLiteral("CREATE TRIGGER wipe AFTER INSERT ON Result_table BEGIN DELETE FROM Result_table; END"),
@@ -142,8 +141,8 @@ TEST_F(OptnDbUpdateTest, FilesWithTriggersOrViewsOfTheirOwnAreRefusedUntouchedAn
         apptest::olderResultsFile(userFile(), hostile.version);
         apptest::runSql(userFile(), {hostile.statement});
         const apptest::FileState before = apptest::fileState(userFile());
-        QElapsedTimer timer;
-        timer.start();
+        ASSERT_TRUE(kStartedStatementsTold);
+        apptest::StartedStatements::take();
 
         bool older = false;
         QStringList foreign;
@@ -155,7 +154,7 @@ TEST_F(OptnDbUpdateTest, FilesWithTriggersOrViewsOfTheirOwnAreRefusedUntouchedAn
         OptnDbUpdate update;
         EXPECT_FALSE(update.processDb(userFile(), false)) << hostile.name;
 
-        EXPECT_LT(timer.elapsed(), 10000) << hostile.name;
+        EXPECT_EQ(apptest::StartedStatements::take(), 0) << hostile.name << ": the file's statement ran";
         EXPECT_TRUE(apptest::fileState(userFile()) == before) << hostile.name;
         EXPECT_EQ(workFolder(), QStringList{QStringLiteral("line.results.db")}) << hostile.name;
         EXPECT_TRUE(backups().isEmpty()) << hostile.name << backups().join(QLatin1Char(' ')).toStdString();

@@ -188,6 +188,8 @@ TEST_F(ArchiveConfigurationOnDisplayChild, APurgeBesideAReadWaitsOverTheDialogAn
     EXPECT_TRUE(settled([&] { return probe.activeWindow() == dialog->winId(); }));
     ASSERT_TRUE(input.keys({QStringLiteral("Escape")}));
     EXPECT_TRUE(EventWait::until([&] { return dialog.isNull() || !dialog->isVisible(); }, 10000));
+    // The stop's box closed by the Return typed on it, not by the asker at its bound.
+    EXPECT_TRUE(asker.unanswered.isEmpty()) << asker.unanswered.join(QStringLiteral(", ")).toStdString();
     w.setAsker(&m_script);
     AppContext::setUserAsker(nullptr);
     AppContext::setMainWindow(nullptr);

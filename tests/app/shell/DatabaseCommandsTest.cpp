@@ -7,6 +7,7 @@
 #include "DatabaseCommandsFixture.h"
 #include "EventWait.h"
 #include "SanitizedBuild.h"
+#include "StartedStatements.h"
 #include "ExclusiveLock.h"
 #include "HeldWriteTransaction.h"
 #include "../transfer/OldDatabaseFile.h"
@@ -454,20 +455,17 @@ TEST_F(DatabaseCommandsTest, AFileWithTriggersOfItsOwnIsRefusedWithTheReasonAndL
         {"deletes the results of the next transfer", 1009,
          "CREATE TRIGGER wipe AFTER INSERT ON Result_table BEGIN DELETE FROM Result_table; END", "trigger wipe"},
         {"endless on the update of an old file", 1006,
-         "CREATE TRIGGER endless AFTER UPDATE ON BDDVersion_table BEGIN SELECT (WITH RECURSIVE c(x) AS (SELECT 1 "
-         "UNION ALL SELECT x+1 FROM c) SELECT count(*) FROM c); END",
-         "trigger endless"},
+         "CREATE TRIGGER endless AFTER UPDATE ON BDDVersion_table BEGIN %1; END", "trigger endless"},
     };
     for (const auto& c : cases) {
         m_script.criticals.clear();
         const QString file = m_folder.file(QStringLiteral("outside_%1.db").arg(c.version));
         resultsFile(file, c.version);
-        apptest::runSql(file, {QString::fromLatin1(c.statement)});
+        apptest::runSql(file, {QString::fromLatin1(c.statement).arg(apptest::StartedStatements::endless())});
         const apptest::FileState before = apptest::fileState(file);
-        QElapsedTimer timer;
-        timer.start();
+        apptest::StartedStatements::take();
         EXPECT_TRUE(checkedAfter([&] { EXPECT_TRUE(w.loadBackupDB(file)); })) << c.name;
-        EXPECT_LT(timer.elapsed(), 10000) << c.name;
+        EXPECT_EQ(apptest::StartedStatements::take(), 0) << c.name << ": the file's statement ran";
         EXPECT_EQ(m_script.criticals, QStringList{mw("DCT_MOT_CANT_LOAD_DATABASE") + QStringLiteral(": ")
                                                   + mw("DCT_MOT_DB_PERCENT1_HOLDS_FOREIGN_OBJECTS").arg(file)
                                                   + QLatin1Char('\n') + QLatin1String(c.object)})

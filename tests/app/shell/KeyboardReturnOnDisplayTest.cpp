@@ -169,8 +169,9 @@ protected:
     }
 
     // Made first in a slot that looks at a box from within the box's own loop (the program's modal box then):
-    // on every way out of the slot the box is closed, and after a failure every dialog still shown too, so that
-    // no loop is left waiting, to the child's bound, for a box a failed step left open.
+    // on every way out of the slot the box is closed, so that its loop is not left waiting, to the child's bound,
+    // for a box a failed step left open. Only that box: a box a slot opens within it has ended its own loop before
+    // the slot goes on, and the boxes and dialogs under it are still looked at by the steps after the slot.
     class ClosedOnLeaving {
     public:
         ClosedOnLeaving() : itsBox(QApplication::activeModalWidget()) {}
@@ -180,10 +181,6 @@ protected:
         {
             if (auto* box = qobject_cast<QDialog*>(itsBox.data()); box && box->isVisible())
                 box->done(0);
-            if (::testing::Test::HasFailure())
-                for (QWidget* top : QApplication::topLevelWidgets())
-                    if (auto* dialog = qobject_cast<QDialog*>(top); dialog && dialog->isVisible())
-                        dialog->done(0);
         }
         QPointer<QWidget> box() const { return itsBox; }
 

@@ -1,5 +1,6 @@
 // The shell tests run under one QApplication (offscreen), made before the first test.
 #include "GuiThreadStatements.h"
+#include "StartedStatements.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@ public:
     {
         // Before the first connection: a test can count the statements its steps run on the GUI thread.
         apptest::GuiThreadStatements::install();
+        // ... and tell whether a statement a file carries of its own started.
+        apptest::StartedStatements::install();
         if (!QCoreApplication::instance()) {
             static int argc = 1;
             static char name[] = "kelvo_shell_tests";

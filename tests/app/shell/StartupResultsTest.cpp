@@ -3,6 +3,7 @@
 #include "HeldTemplateRead.h"
 #include "HeldWriteTransaction.h"
 #include "OtherProgramTransaction.h"
+#include "StartedStatements.h"
 #include "SmallDisk.h"
 #include "StartupFixture.h"
 
@@ -475,9 +476,8 @@ TEST_F(StartupResults, AReadOnlyProgramFolderStartsTwiceAndItsTemplatesStayAsThe
 // endless trigger on the row the update writes never runs.
 TEST_F(StartupResults, DatabasesWithTriggersOfTheirOwnAreRefusedUntouched)
 {
-    const QString endless = QStringLiteral(
-        "CREATE TRIGGER endless AFTER UPDATE ON BDDVersion_table BEGIN SELECT (WITH RECURSIVE c(x) AS (SELECT 1 "
-        "UNION ALL SELECT x+1 FROM c) SELECT count(*) FROM c); END");
+    const QString endless = QStringLiteral("CREATE TRIGGER endless AFTER UPDATE ON BDDVersion_table BEGIN %1; END")
+                                .arg(apptest::StartedStatements::endless());
     const QString wipe = QStringLiteral(
         "CREATE TRIGGER wipe AFTER INSERT ON Result_table BEGIN DELETE FROM Result_table; END");
     const struct {
@@ -504,10 +504,9 @@ TEST_F(StartupResults, DatabasesWithTriggersOfTheirOwnAreRefusedUntouched)
         resultsFile(file, c.version);
         apptest::runSql(file, {c.trigger});
         const apptest::FileState before = apptest::fileState(file);
-        QElapsedTimer timer;
-        timer.start();
+        apptest::StartedStatements::take();
         EXPECT_EQ(run(), !c.fatal) << c.name;
-        EXPECT_LT(timer.elapsed(), 10000) << c.name;
+        EXPECT_EQ(apptest::StartedStatements::take(), 0) << c.name << ": the file's statement ran";
         EXPECT_EQ(m_status.isFatal(), c.fatal) << c.name;
         EXPECT_NE(m_status.databaseStatus & StartupStatus::DB_FOREIGN_OBJECTS, 0) << c.name;
         EXPECT_TRUE(StartupMessage(m_status).startsWith(

@@ -202,9 +202,12 @@ bool Datas::eraseDBFile(int heldWaitMs, bool* held)
     if (!made) {
         APP_CRITICAL(kDatasFilesUnit,
                      QStringLiteral("unable to copy virgin db beside ") + current + QStringLiteral(" : ") + why);
-    } else if (aside.setAside(saved, &why) != LockedRename::RENAMED) {
+    } else if (const LockedRename::Outcome outcome = aside.setAside(saved, &why); outcome != LockedRename::RENAMED) {
         APP_CRITICAL(kDatasFilesUnit,
                      QStringLiteral("unable to rename current db to ") + saved + QStringLiteral(" : ") + why);
+        // Another program that opened the file in WAL mode after the lock was taken holds it all the same.
+        if (outcome == LockedRename::HELD && held != nullptr)
+            *held = true;
     } else {
         setAside = setAsideFiles(saved);
         reached(ERASE_SET_ASIDE);

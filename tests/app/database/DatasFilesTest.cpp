@@ -407,6 +407,31 @@ TEST_F(DatasFiles, AnEraseOfAFileInWalModeLeavesNoneOfItsLogToTheEmptyFile)
     EXPECT_TRUE(apptest::selectColumn(defaultPath(), names).isEmpty());
 }
 
+// Another program opens the loaded file in WAL mode while the erase makes its empty file, after the erase took the
+// file's lock: the erase is refused and told as held, and the file keeps what it holds.
+TEST_F(DatasFiles, AnEraseOfAFileAnotherProgramOpensInWalModeMeanwhileIsToldAsHeld)
+{
+    apptest::runSql(defaultPath(), {QStringLiteral("PRAGMA journal_mode=WAL")});
+    Datas* datas = loaded();
+    ASSERT_TRUE(datas->addFactory(QStringLiteral("F"), QString()));
+    std::unique_ptr<apptest::SqliteShell> other;
+    datas->setEraseHook([&](Datas::EraseStep step) {
+        if (step != Datas::ERASE_EMPTY_LOADED)
+            return;
+        other = std::make_unique<apptest::SqliteShell>(defaultPath());
+        // A reader: the erase's lock keeps writers out.
+        EXPECT_TRUE(other->run(QStringLiteral("SELECT count(*) FROM Factory_table;"))) << other->said();
+    });
+    bool held = false;
+    EXPECT_FALSE(datas->eraseDBFile(200, &held));
+    datas->setEraseHook(nullptr);
+    ASSERT_NE(other, nullptr);
+    EXPECT_TRUE(held);
+    EXPECT_EQ(
+        apptest::selectColumn(defaultPath(), QStringLiteral("SELECT fact_name FROM Factory_table ORDER BY fact_name")),
+        QVariantList{"F"});
+}
+
 // The program and another program write into the loaded file in turn, turns times each, each name written added to
 // written.
 void writeInTurn(Datas& datas, apptest::SqliteShell& other, int turns, QStringList& written)

@@ -1184,9 +1184,16 @@ INSTANTIATE_TEST_SUITE_P(EveryFifthKill, CrashTestShard, testing::Range(0, Crash
 TEST_F(CrashTest, TheProgramStartsAfterAKillAtEachStepOfAnUpdatesCopy)
 {
     const int results = 150000;
-    const auto prepare = [](const apptest::DataFolder&) {
-        apptest::olderResultsFile(Datas::defaultDataBasePath(), 1008);
-        apptest::runSql(Datas::defaultDataBasePath(), {apptest::manyResultsStatement(results)});
+    // The older file with its many results, made once and copied into each run's data folder.
+    const QTemporaryDir made;
+    const QString older = made.filePath(QStringLiteral("older.db"));
+    apptest::olderResultsFile(older, 1008);
+    apptest::runSql(older, {apptest::manyResultsStatement(results)});
+    const auto prepare = [&older](const apptest::DataFolder&) {
+        const QString path = Datas::defaultDataBasePath();
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        EXPECT_TRUE(QFile::copy(older, path));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     };
     QList<QStringList> words;
     QStringList ends;

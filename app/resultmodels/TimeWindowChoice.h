@@ -30,7 +30,7 @@
 // what was found (of the selection, or of the window alone): none for as long as the file is unchanged or
 // what was written since holds none, one for as long as it is still such a tool row. A unit's
 // window of days on IDX_RESULT_UNIT_DATE_ORDER when it holds at most the bound of the unit's results
-// (unitDateWindowSearched), or, for its last rows in the order of the numbers, fewer than lie beyond it at that end
+// (unitDateWindowSearched), or, for its rows from either end in the order of the numbers, fewer than lie beyond it at that end
 // (the walk from there reads those first, each with its table row; unitDateWindowBeyond); a factory's, line's or area's on IDX_RESULT_CTRL_DATE, its controllers' results of the
 // window alone, in the order of the numbers and for the count (placeDateWindowSearched), but for a wide window (of
 // a controller too): its last rows walked from the oldest end where at most the bound of the file's results are older than the window and

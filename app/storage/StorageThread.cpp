@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
+#include <QFileInfo>
 #include <QEventLoop>
 #include <QScopeGuard>
 #include <QSqlDatabase>
@@ -436,12 +437,22 @@ void StorageThread::commitTransaction()
     noteCommitted();
 }
 
-QString StorageThread::resultsFolder() const
+QString StorageThread::resultsDiskFolder() const
 {
     QSqlDatabase* db = database();
-    // Where the system puts the file: a ".." after a link to a folder in its name leads above the link's target,
-    // not to the folder that a cleaned name shows.
-    return db ? QDir::toNativeSeparators(UncleanedPath::folder(db->databaseName())) : QString();
+    if (!db)
+        return QString();
+    // Where SQLite writes the file: the folder of the file its links lead to (a results file that is itself a link
+    // to one on another disk), where the system resolves it (a ".." after a link to a folder leads above the link's
+    // target), not the folder that its name or a cleaned name shows; told by its real path where it is there.
+    const QString folder = UncleanedPath::folder(UncleanedPath::throughLinks(db->databaseName()));
+    const QString real = QFileInfo(folder).canonicalFilePath();
+    return real.isEmpty() ? folder : real;
+}
+
+QString StorageThread::resultsFolder() const
+{
+    return QDir::toNativeSeparators(resultsDiskFolder());
 }
 
 bool StorageThread::checkDiskRoom()
@@ -452,8 +463,7 @@ bool StorageThread::checkDiskRoom()
     if (!db)
         return true;
     QString text;
-    if (FreeDisk::hasRoom(QStringLiteral("transfer"), UncleanedPath::folder(db->databaseName()), kDiskMarginBytes,
-                          text))
+    if (FreeDisk::hasRoom(QStringLiteral("transfer"), resultsDiskFolder(), kDiskMarginBytes, text))
         return true;
     stopStorage(text);
     return false;
@@ -464,9 +474,7 @@ QString StorageThread::writeFailure(const QSqlError& error) const
     // The cause as the user can act on it: a disk without room is named so, with the folder.
     QString text;
     QSqlDatabase* db = database();
-    const bool room = !db
-                      || FreeDisk::hasRoom(QStringLiteral("transfer"), UncleanedPath::folder(db->databaseName()),
-                                           kDiskMarginBytes, text);
+    const bool room = !db || FreeDisk::hasRoom(QStringLiteral("transfer"), resultsDiskFolder(), kDiskMarginBytes, text);
     // A statement's error tells a full disk by its code (SQLITE_FULL): its text may be a trigger's own, with any
     // word in it. A refused commit comes without a code, and then SQLite's text tells it.
     bool number = false;

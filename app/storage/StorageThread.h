@@ -252,6 +252,9 @@ private:
     bool checkDiskRoom();
     // The stop's cause for a write SQLite refused: "the disk is full in <folder>" when it is, else the error.
     QString writeFailure(const QSqlError& error) const;
+    // The folder of the file SQLite writes the results to, its links followed: the one whose disk is judged.
+    QString resultsDiskFolder() const;
+    // That folder as the user is told it.
     QString resultsFolder() const;
     // Counts nothing: records one storage error listing the first and last refused number, and logs.
     void reportRefusedRows(const QList<QVariant>& numbers, int code, const QString& error, const char* what);

@@ -79,6 +79,9 @@ public slots:
 
 protected:
     void connectSourceSignals() override;
+    // Asks the user whether to update the stored controller at sPath; the wait ends with the answer (or with the
+    // worker thread's end: no answer, taken as no). True only when the answer came and accepted.
+    bool askUpdate(const QString& sPath);
 
 private:
     void requestConnection();
@@ -88,9 +91,6 @@ private:
     void pushReadRequest(const int& first, const int& last);
     // Records the context error of a failed device step for the current controller.
     void addDeviceError(int code, Enum_DeviceRwResult eResult);
-    // Asks the user whether to update the stored controller at sPath; the wait ends only with the answer.
-    bool askUpdate(const QString& sPath);
-
     BerthClient* m_pBerthClient;
     QTimer* m_pConnectionTimer;
     bool m_bContinue = false;

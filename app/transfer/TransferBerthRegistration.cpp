@@ -121,8 +121,11 @@ bool TransferBerth::askUpdate(const QString& sPath)
     emit sg_controllerUpdateRequest(sPath);
     if (!m_context->isUpdateAnswered())
         loop.exec();
+    // A wait ended without an answer (the worker thread quit meanwhile) leaves the accepted flag of an earlier
+    // question: it is no yes.
+    const bool answered = m_context->isUpdateAnswered();
     m_context->clearUpdateAnswered();
-    return m_context->isUpdateAccepted();
+    return answered && m_context->isUpdateAccepted();
 }
 
 bool TransferBerth::storeNewTighteningUnit()

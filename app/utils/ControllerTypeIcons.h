@@ -1,6 +1,6 @@
 // The controller icons by controller-type code: the picture the discovery table and the configuration window's
-// dialogs show for a controller found on the network, and the one the controllers tree and the result list show
-// for a stored controller (resource paths under ":/img/icones/").
+// dialogs show for a controller found on the network, and the one the controllers tree, the result list and the
+// import page show for a stored or exported controller (resource paths under ":/img/icones/").
 // Thread-safe: a pure function.
 #pragma once
 

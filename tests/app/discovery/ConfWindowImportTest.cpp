@@ -26,8 +26,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -70,17 +72,18 @@ protected:
         ExportFixture::TearDown();
     }
     // Both files with their own identities, packed (the results file left out when resultsSerial is null).
-    QString pack(const char* paramsSerial, const char* resultsSerial)
+    QString pack(const char* paramsSerial, const char* resultsSerial, const char* type = "sarnet-x")
     {
         const QString params = m_staging.filePath(QStringLiteral("Kelvo3params.db"));
         const QString results = m_staging.filePath(QStringLiteral("Kelvo3results.db"));
         QFile::remove(params);
         QFile::remove(results);
         const QString mac = QStringLiteral("AA:BB:CC:DD:EE:07");
-        writeDatabase(params, identity(QStringLiteral("Press 7"), QStringLiteral("sarnet-x"), mac, paramsSerial));
+        const QString kind = QString::fromLatin1(type);
+        writeDatabase(params, identity(QStringLiteral("Press 7"), kind, mac, paramsSerial));
         QList<ZipEntry> entries = {{QStringLiteral("Kelvo3params.db"), fileBytes(params)}};
         if (resultsSerial) {
-            writeDatabase(results, identity(QStringLiteral("Press 7"), QStringLiteral("sarnet-x"), mac, resultsSerial)
+            writeDatabase(results, identity(QStringLiteral("Press 7"), kind, mac, resultsSerial)
                                        + markupTable(QStringLiteral("TightResults_TU1"), {marked(result(1, 1))}));
             entries << ZipEntry{QStringLiteral("Kelvo3results.db"), fileBytes(results)};
         }
@@ -218,6 +221,45 @@ TEST_F(ConfWindowImportTest, AFileCheckedAfterAnotherShowsNoVerdictOfTheEarlierO
         EXPECT_FALSE(f->pBtnOK->isEnabled());
         window->onCancel();
     }
+}
+
+// The exported controller's type, named in its export, shown by its icon once the check found both files of one
+// controller; a type without an icon of its own shows the unknown controller, as the page opens.
+TEST_F(ConfWindowImportTest, TheCheckShowsTheIconOfTheExportedControllersType)
+{
+    const struct {
+        const char* type;
+        const char* icon;
+    } cases[] = {{"kelvo3 multi", "KelvoUnknown.png"},
+                 {"a press of its own", "KelvoUnknown.png"},
+                 {"kelvo3 function", "Kelvofunction.png"},
+                 {"Kelvo3 Vision", "Kelvovision.png"},
+                 {"kelvo3 twin", "twinKelvo.png"},
+                 {"kelvo3 station", "SarnetW.png"},
+                 {"sarnet-w", "SarnetW.png"},
+                 {"sarnet-x", "Sarnet.png"},
+                 {"sarnet-D", "SarnetSolo.png"},
+                 {"orvik", "OrvikFM-X.png"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        const QImage icon = QPixmap(QStringLiteral(":/img/icones/") + QLatin1String(c.icon)).toImage();
+        ASSERT_FALSE(icon.isNull()) << c.icon;
+        window->hide();
+        window->loadKelvo3DB({QString(), QString(), QString(), pack("SN-7", "SN-7", c.type)});
+        ASSERT_TRUE(checked());
+        EXPECT_EQ(f->lEdtController->text(), QStringLiteral("Press 7"));
+        EXPECT_EQ(f->lblControllerType->pixmap(Qt::ReturnByValue).toImage(), icon) << c.icon;
+    }
+    // An export checked after one whose controller was shown (the last above), telling none itself (identities that
+    // differ): the icon of the earlier one's type goes with its name.
+    const QString other = m_staging.filePath(QStringLiteral("other.zip"));
+    ASSERT_TRUE(QFile::rename(pack("SN-7", "SN-8", "orvik"), other));
+    f->lEdtDirectoryDB->setText(other);
+    window->onEditKelvo3ZipFile();
+    ASSERT_TRUE(checked());
+    EXPECT_EQ(f->lEdtController->text(), QString());
+    EXPECT_EQ(f->lblControllerType->pixmap(Qt::ReturnByValue).toImage(),
+              QPixmap(QStringLiteral(":/img/icones/KelvoUnknown.png")).toImage());
 }
 
 // Notes each wait box shown: the window it stands over, whether it holds the keyboard's modality, and whether the

@@ -6,6 +6,7 @@
 #include "HeldWriteTransaction.h"
 #include "OtherProgramTransaction.h"
 #include "OtherProgramWrite.h"
+#include "SmallDisk.h"
 #include "StorageTestSupport.h"
 
 #include "../../libKelvo3core/batterytool/SessionLogRecords.h"
@@ -615,6 +616,32 @@ TEST_F(StorageRun, TheMarksOfAControllersStartLeaveTheFileToOtherPrograms)
     EXPECT_TRUE(written);
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'other_program'")).toInt(), 1);
     EXPECT_EQ(rows(QStringLiteral("Result_table")), 1);
+}
+
+// A results file named by a link to a file on a small disk of its own, short of the room a run keeps: the room is
+// judged on the disk SQLite writes to, not on the link's (with room to spare), and the stop names the file's folder.
+TEST_F(StorageRun, TheRoomIsJudgedOnTheDiskALinkedResultsFileLeadsTo)
+{
+    const QString disk = m_folder.file(QStringLiteral("disk"));
+    apptest::SmallDisk small(disk, StorageThread::kDiskMarginBytes + (16LL << 20));
+    if (!small.mounted())
+        GTEST_SKIP() << small.reason().toStdString();
+    const QString file = disk + QStringLiteral("/results.db");
+    apptest::copyTemplate(file);
+    const QString link = m_folder.file(QStringLiteral("results-link.db"));
+    ASSERT_TRUE(QFile::link(file, link));
+    ASSERT_TRUE(Datas::getInstance()->loadUserDataBase(link));
+    ASSERT_TRUE(small.fill(1 << 20));
+    runWith(twoResultsOfOneUnit());
+    small.free();
+    EXPECT_EQ(rows(QStringLiteral("Result_table")), 0);
+    EXPECT_TRUE(m_context.isCanceled());
+    const QString cause = m_thread.stopCause();
+    EXPECT_TRUE(cause.startsWith(QStringLiteral("The transfer needs "))) << cause.toStdString();
+    EXPECT_TRUE(cause.contains(QStringLiteral(" in %1;").arg(QFileInfo(disk).canonicalFilePath())))
+        << cause.toStdString();
+    m_thread.wait();
+    Datas::deleteInstance();
 }
 
 // A run with nothing to store (a controller without units) ends without waiting for another program that holds

@@ -18,6 +18,8 @@
 
 #include <functional>
 
+#include <unistd.h>
+
 // The file's own names, apart from those of the files compiled with it in one unity batch.
 namespace storagewriterstest {
 
@@ -43,6 +45,35 @@ protected:
     void store(const QByteArray& result, int source = 0, int tu = 1)
     {
         m_thread.storeResult(object(13, result, 1, tu, source));
+    }
+    // Loads the results file by that name and has a storage of its own write a result into it while SQLite refuses
+    // every write: the folder its stop told, made canonical (empty when it told another cause).
+    QString folderToldForAFileNamed(const QString& name)
+    {
+        m_thread.releaseModels();
+        Datas::deleteInstance();
+        Datas* datas = Datas::getInstance(name);
+        const bool loaded = datas->loadDataBase() && datas->connectDataBase() && datas->initialize();
+        EXPECT_TRUE(loaded) << name.toStdString();
+        if (!loaded)
+            return QString();
+        TransferContext context;
+        StorageThread storage;
+        storage.setTransferContext(&context);
+        EXPECT_TRUE(storage.initModels());
+        QSqlQuery pragma(*datas->getDataBase());
+        EXPECT_TRUE(pragma.exec(QStringLiteral("PRAGMA query_only = ON")));
+        storage.storeResult(object(13, tighteningResult(1, guidHex(1, 0, 0, 3), {1}), 1, 1));
+        storage.submitTighteningResults(true);
+        EXPECT_TRUE(pragma.exec(QStringLiteral("PRAGMA query_only = OFF")));
+        storage.releaseModels();
+        const QString cause = storage.stopCause();
+        const QString start = QStringLiteral("the results file in ");
+        EXPECT_TRUE(cause.startsWith(start)) << cause.toStdString();
+        if (!cause.startsWith(start))
+            return QString();
+        return QFileInfo(cause.mid(start.size()).section(QStringLiteral(" could not be written"), 0, 0))
+            .canonicalFilePath();
     }
 
     TransferContext m_context;
@@ -401,24 +432,40 @@ TEST_F(StorageWriters, AStopTellsTheFolderOfAFileNamedThroughALinkAndDotDot)
     ASSERT_TRUE(QDir().mkpath(m_folder.file(QStringLiteral("d"))));
     ASSERT_TRUE(QFile::link(real + QStringLiteral("/inner"), m_folder.file(QStringLiteral("d/linkdir"))));
     apptest::copyTemplate(real + QStringLiteral("/results.db"));
-    m_thread.releaseModels();
-    Datas::deleteInstance();
-    Datas* datas = Datas::getInstance(m_folder.file(QStringLiteral("d/linkdir/../results.db")));
-    ASSERT_TRUE(datas->loadDataBase());
-    ASSERT_TRUE(datas->connectDataBase());
-    ASSERT_TRUE(datas->initialize());
-    ASSERT_TRUE(m_thread.initModels());
-    QSqlQuery pragma(*datas->getDataBase());
-    ASSERT_TRUE(pragma.exec(QStringLiteral("PRAGMA query_only = ON")));
-    store(tighteningResult(1, guidHex(1, 0, 0, 3), {1}));
-    m_thread.submitTighteningResults(true);
-    ASSERT_TRUE(pragma.exec(QStringLiteral("PRAGMA query_only = OFF")));
-    const QString cause = m_thread.stopCause();
-    const QString start = QStringLiteral("the results file in ");
-    ASSERT_TRUE(cause.startsWith(start)) << cause.toStdString();
-    const QString told = cause.mid(start.size()).section(QStringLiteral(" could not be written"), 0, 0);
-    EXPECT_EQ(QFileInfo(told).canonicalFilePath(), QFileInfo(real).canonicalFilePath()) << cause.toStdString();
+    EXPECT_EQ(folderToldForAFileNamed(m_folder.file(QStringLiteral("d/linkdir/../results.db"))),
+              QFileInfo(real).canonicalFilePath());
     EXPECT_EQ(rows(QStringLiteral("Result_table")), 0);
+}
+
+// A results file named by a link to the file in another folder (its text absolute, or relative to the link's folder,
+// or the link itself named through a link to a folder and ".."): SQLite writes the file the links lead to, and the
+// stop of a storage that cannot write it tells that file's folder, not the folder of the name it was given.
+TEST_F(StorageWriters, AStopTellsTheFolderOfTheFileALinkedResultsFileLeadsTo)
+{
+    const QString disk = m_folder.file(QStringLiteral("disk"));
+    const QString named = m_folder.file(QStringLiteral("named"));
+    const QString real = m_folder.file(QStringLiteral("real"));
+    for (const QString& folder : {disk, named, real + QStringLiteral("/inner")})
+        ASSERT_TRUE(QDir().mkpath(folder));
+    apptest::copyTemplate(disk + QStringLiteral("/results.db"));
+    ASSERT_TRUE(QFile::link(disk + QStringLiteral("/results.db"), named + QStringLiteral("/absolute.db")));
+    const auto relativeLink = [](const char* text, const QString& link) {
+        return ::symlink(text, QFile::encodeName(link).constData()) == 0;
+    };
+    ASSERT_TRUE(relativeLink("../disk/results.db", named + QStringLiteral("/relative.db")));
+    ASSERT_TRUE(QFile::link(real + QStringLiteral("/inner"), named + QStringLiteral("/linkdir")));
+    ASSERT_TRUE(relativeLink("../disk/results.db", real + QStringLiteral("/beyond.db")));
+    const struct {
+        const char* what;
+        QString name;
+    } cases[] = {{"an absolute link", named + QStringLiteral("/absolute.db")},
+                 {"a relative link", named + QStringLiteral("/relative.db")},
+                 {"a link named through a linked folder and ..", named + QStringLiteral("/linkdir/../beyond.db")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(folderToldForAFileNamed(c.name), QFileInfo(disk).canonicalFilePath());
+        EXPECT_EQ(rows(QStringLiteral("Result_table")), 0);
+    }
 }
 
 // A result handed again (a controller that overwrote results while they were read answers some twice; a run

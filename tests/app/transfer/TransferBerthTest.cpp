@@ -2,6 +2,7 @@
 // tool, the update of a stored tool (both ways of finding the newest stored result), the battery check, failed
 // device reads, the refusals of the tool registration, and the connection with its rescan and time-out.
 #include "BerthFixture.h"
+#include "EventWait.h"
 #include "HeldReadBesideACommit.h"
 #include "HeldWriteTransaction.h"
 
@@ -10,6 +11,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
 #include <functional>
 #include <set>
@@ -581,6 +583,51 @@ TEST_F(TransferBerthTest, WithoutDiscoveryEachToolIsRefusedOnceAndNothingFollows
     QTest::qWait(600);
     EXPECT_EQ(transferCodes(), (QList<int>{TRANSFER_ERROR_CONNECTION_REFUSED, TRANSFER_ERROR_CONNECTION_REFUSED}));
     EXPECT_TRUE(pushed().results.isEmpty());
+}
+
+// The update question asked on the transfer's worker thread, as a manager runs it: a question answered is the answer;
+// one whose wait the worker thread's end cuts short (the program ending between the question being sent and its box
+// appearing) got no answer, and the yes to the question before it is not taken for one.
+TEST_F(TransferBerthTest, AQuestionWhoseWaitTheWorkersEndCutsShortIsNoYes)
+{
+    class AskingBerth : public TransferBerth {
+    public:
+        using TransferBerth::askUpdate;
+        using TransferBerth::TransferBerth;
+    };
+    StandInApplication* app = StandInApplication::instance();
+    app->setAnswer(true, true);
+    QThread worker;
+    auto* transfer = new AskingBerth(&m_communication, &m_context, &m_storage, m_retrievers);
+    transfer->moveToThread(&worker);
+    // The second question reaches the application as the program ends: the worker is told to quit, and no answer
+    // comes.
+    QObject::connect(transfer, &Transfer::sg_controllerUpdateRequest, app, [app, &worker](const QString& path) {
+        if (path == QLatin1String("second")) {
+            app->setAnswer(false, false);
+            worker.quit();
+        }
+    });
+    QObject::connect(transfer, &Transfer::sg_controllerUpdateRequest, app,
+                     &StandInApplication::onControllerUpdateRequest);
+    QList<bool> answers;
+    QMetaObject::invokeMethod(
+        transfer,
+        [&answers, transfer, app] {
+            answers << transfer->askUpdate(QStringLiteral("first"));
+            answers << transfer->askUpdate(QStringLiteral("second"));
+            transfer->moveToThread(app->thread());
+        },
+        Qt::QueuedConnection);
+    worker.start();
+    const bool ended = EventWait::until([&worker] { return worker.isFinished(); }, 30000);
+    worker.quit();
+    worker.wait();
+    QCoreApplication::processEvents();
+    delete transfer;
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(app->questions(), (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
+    EXPECT_EQ(answers, (QList<bool>{true, false}));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "discovery/LoaderWindow.h"
 #include "paths/AppFolders.h"
 #include "transfer/TransferManagerKelvo3DB.h"
+#include "utils/ControllerTypeIcons.h"
 #include "utils/ThreadJoin.h"
 #include "widgets/AppContext.h"
 #include "widgets/BoxPlace.h"
@@ -248,12 +249,13 @@ void ConfWindow::showZipFileCheck(const ZipFileCheck& check)
     }
     m_importRecord = check.record;
     // The controller to import, told by this file alone: a file that tells none (no identity, or identities that
-    // differ) leaves no name and no verdict of an earlier file on it shown. A look-up that failed tells nothing of
-    // whether the results file stores the controller: neither verdict is shown, and the read given up is told (the
-    // import looks it up again when it starts).
+    // differ) leaves no name, no type picture (the unknown controller's) and no verdict of an earlier file on it
+    // shown. A look-up that failed tells nothing of whether the results file stores the controller: neither verdict
+    // is shown, and the read given up is told (the import looks it up again when it starts).
     const bool described = check.identity && !check.mismatch;
     const bool exists = m_importRecord.m_retrieveConfiguration.bUpdate;
     f->lEdtController->setText(described ? m_importRecord.m_controllerName : QString());
+    f->lblControllerType->setPixmap(QPixmap(storedControllerIconPath(described ? m_importRecord.m_iType : -1)));
     f->lblControllerWarning->setVisible(described && !check.lookUpFailed && exists);
     f->lblControllerNoIP->setVisible(described && !check.lookUpFailed && !exists);
     if (described && check.lookUpFailed)

@@ -26,8 +26,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -139,6 +141,15 @@ protected:
         return shown;
     }
 
+    // The controller's type picture shown, and the icon of that name (under ":/img/icones/").
+    QImage typeShown() const { return f->lblControllerType->pixmap(Qt::ReturnByValue).toImage(); }
+    static QImage icon(const char* name)
+    {
+        const QImage image = QPixmap(QStringLiteral(":/img/icones/") + QLatin1String(name)).toImage();
+        EXPECT_FALSE(image.isNull()) << name;
+        return image;
+    }
+
     std::unique_ptr<ConfWindow> window;
     ConfWindowForm* f = nullptr;
 };
@@ -176,7 +187,8 @@ TEST_F(ConfWindowImportTest, CheckShowsItsVerdictsBeforeTheWindowOpens)
 
 // A check after another on the shown window: the verdicts on the controller are the last file's alone. An export
 // that tells no controller to import (identities that differ, a file missing) leaves neither the earlier export's
-// known-controller warning nor its new-controller notice shown, nor its controller's name.
+// known-controller warning nor its new-controller notice shown, nor its controller's name and type picture (a
+// "sarnet-x" is of type 6).
 TEST_F(ConfWindowImportTest, AFileCheckedAfterAnotherShowsNoVerdictOfTheEarlierOnTheController)
 {
     const struct Case {
@@ -206,6 +218,7 @@ TEST_F(ConfWindowImportTest, AFileCheckedAfterAnotherShowsNoVerdictOfTheEarlierO
         ASSERT_TRUE(checked());
         ASSERT_EQ(verdicts(), QStringList({c.stored ? "lblControllerWarning" : "lblControllerNoIP"}));
         ASSERT_EQ(f->lEdtController->text(), QStringLiteral("Press 7"));
+        EXPECT_EQ(typeShown(), icon("Sarnet.png"));
         // Under a name of its own: the path whose verdicts are shown is not checked again.
         const QString second = m_staging.filePath(QStringLiteral("second.zip"));
         QFile::remove(second);
@@ -215,6 +228,7 @@ TEST_F(ConfWindowImportTest, AFileCheckedAfterAnotherShowsNoVerdictOfTheEarlierO
         ASSERT_TRUE(checked());
         EXPECT_EQ(verdicts(), c.verdicts);
         EXPECT_EQ(f->lEdtController->text(), QString());
+        EXPECT_EQ(typeShown(), icon("KelvoUnknown.png"));
         EXPECT_FALSE(f->pBtnOK->isEnabled());
         window->onCancel();
     }

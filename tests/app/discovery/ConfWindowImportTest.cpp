@@ -142,6 +142,15 @@ protected:
         return shown;
     }
 
+    // The controller's type picture shown, and the icon of that name (under ":/img/icones/").
+    QImage typeShown() const { return f->lblControllerType->pixmap(Qt::ReturnByValue).toImage(); }
+    static QImage icon(const char* name)
+    {
+        const QImage image = QPixmap(QStringLiteral(":/img/icones/") + QLatin1String(name)).toImage();
+        EXPECT_FALSE(image.isNull()) << name;
+        return image;
+    }
+
     std::unique_ptr<ConfWindow> window;
     ConfWindowForm* f = nullptr;
 };
@@ -179,7 +188,8 @@ TEST_F(ConfWindowImportTest, CheckShowsItsVerdictsBeforeTheWindowOpens)
 
 // A check after another on the shown window: the verdicts on the controller are the last file's alone. An export
 // that tells no controller to import (identities that differ, a file missing) leaves neither the earlier export's
-// known-controller warning nor its new-controller notice shown, nor its controller's name.
+// known-controller warning nor its new-controller notice shown, nor its controller's name and type picture (a
+// "sarnet-x" is of type 6).
 TEST_F(ConfWindowImportTest, AFileCheckedAfterAnotherShowsNoVerdictOfTheEarlierOnTheController)
 {
     const struct Case {
@@ -209,6 +219,7 @@ TEST_F(ConfWindowImportTest, AFileCheckedAfterAnotherShowsNoVerdictOfTheEarlierO
         ASSERT_TRUE(checked());
         ASSERT_EQ(verdicts(), QStringList({c.stored ? "lblControllerWarning" : "lblControllerNoIP"}));
         ASSERT_EQ(f->lEdtController->text(), QStringLiteral("Press 7"));
+        EXPECT_EQ(typeShown(), icon("Sarnet.png"));
         // Under a name of its own: the path whose verdicts are shown is not checked again.
         const QString second = m_staging.filePath(QStringLiteral("second.zip"));
         QFile::remove(second);
@@ -218,6 +229,7 @@ TEST_F(ConfWindowImportTest, AFileCheckedAfterAnotherShowsNoVerdictOfTheEarlierO
         ASSERT_TRUE(checked());
         EXPECT_EQ(verdicts(), c.verdicts);
         EXPECT_EQ(f->lEdtController->text(), QString());
+        EXPECT_EQ(typeShown(), icon("KelvoUnknown.png"));
         EXPECT_FALSE(f->pBtnOK->isEnabled());
         window->onCancel();
     }

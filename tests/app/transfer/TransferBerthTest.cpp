@@ -14,6 +14,7 @@
 #include <QThread>
 
 #include <functional>
+#include <mutex>
 #include <set>
 
 namespace berthtest {
@@ -610,13 +611,17 @@ TEST_F(TransferBerthTest, AQuestionWhoseWaitTheWorkersEndCutsShortIsNoYes)
     });
     QObject::connect(transfer, &Transfer::sg_controllerUpdateRequest, app,
                      &StandInApplication::onControllerUpdateRequest);
+    // Handed over under a mutex the thread checker sees (the thread's own end is told inside Qt, built without it).
+    std::mutex answered;
     QList<bool> answers;
     QMetaObject::invokeMethod(
         transfer,
-        [&answers, transfer, app] {
-            answers << transfer->askUpdate(QStringLiteral("first"));
-            answers << transfer->askUpdate(QStringLiteral("second"));
+        [&answered, &answers, transfer, app] {
+            const bool first = transfer->askUpdate(QStringLiteral("first"));
+            const bool second = transfer->askUpdate(QStringLiteral("second"));
             transfer->moveToThread(app->thread());
+            const std::lock_guard<std::mutex> hold(answered);
+            answers << first << second;
         },
         Qt::QueuedConnection);
     worker.start();
@@ -627,6 +632,7 @@ TEST_F(TransferBerthTest, AQuestionWhoseWaitTheWorkersEndCutsShortIsNoYes)
     delete transfer;
     ASSERT_TRUE(ended);
     EXPECT_EQ(app->questions(), (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
+    const std::lock_guard<std::mutex> hold(answered);
     EXPECT_EQ(answers, (QList<bool>{true, false}));
 }
 

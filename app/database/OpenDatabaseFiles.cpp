@@ -19,16 +19,13 @@ namespace {
 // The files SQLite keeps beside a database, named after it.
 const char* const kOpenDatabaseFilesCompanions[] = {"-journal", "-wal", "-shm"};
 
-// The links followed at most, as a writer of the path follows them.
-constexpr int kOpenDatabaseFilesLinkDepth = 128;
-
 // The path with its links resolved as the system resolves them: the file's own when it exists, otherwise its
 // folder's (a journal that is not there yet, also named by a link that leads to it), otherwise the cleaned absolute
 // path. The text is never cleaned before: "link/.." is the folder above the link's target, not the link's own.
 QString openDatabaseFilesResolved(const QString& path)
 {
     QString current = UncleanedPath::absolute(path);
-    for (int depth = 0; depth < kOpenDatabaseFilesLinkDepth; ++depth) {
+    for (int depth = 0; depth < UncleanedPath::kLinkDepth; ++depth) {
         const QString canonical = QFileInfo(current).canonicalFilePath();
         if (!canonical.isEmpty())
             return canonical;

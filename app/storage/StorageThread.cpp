@@ -20,8 +20,8 @@
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
-#include <QFileInfo>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlError>

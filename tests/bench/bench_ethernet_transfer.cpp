@@ -7,7 +7,8 @@
 // (a folder of this run), at the log level it starts with. "controller_cpu_ms" is the processor time the simulator
 // used a transfer: the share of the wall time that the controller's side answers in. Then the same transfer with
 // another writer of the results file beside it (a small write every 50 ms, waiting up to 10 s for the lock): the
-// longest it waited (goal: about half a second) and the transfer's time against the runs without it.
+// longest it waited (goal: about half a second), when in its run that wait began and how much of it went to the
+// transfer's locks and to its own commit, and the transfer's time against the runs without it.
 #include "utils/AppLog.h"
 
 #include "client/ClientTlsSettings.h"
@@ -296,21 +297,43 @@ void BM_EthernetTransferVersusRawInserts(benchmark::State& state)
     apptest::PollingWriter writer(Datas::defaultDataBasePath(), 50);
     double besideSeconds = 0;
     qint64 longestWaitMs = 0;
+    // Of the longest wait: its part spent waiting for the transfer's locks and its own commit's; and the longest
+    // of each over the passes.
+    qint64 waitFromMs = 0;
+    qint64 waitLockMs = 0;
+    qint64 waitCommitMs = 0;
+    qint64 longestLockWaitMs = 0;
+    qint64 longestCommitMs = 0;
     int refused = 0;
+    int commits = 0;
     for (int pass = 0; pass < 3; ++pass) {
         freshCopy(Datas::defaultDataBasePath());
         writer.start();
         besideSeconds += wholeTransfer(controller, tls, false);
         writer.stop();
-        longestWaitMs = std::max(longestWaitMs, writer.longestWaitMs);
+        if (writer.longestWaitMs > longestWaitMs) {
+            longestWaitMs = writer.longestWaitMs;
+            waitFromMs = writer.longestWaitFromMs;
+            waitLockMs = writer.longestWaitLockMs;
+            waitCommitMs = writer.longestWaitCommitMs;
+        }
+        longestLockWaitMs = std::max(longestLockWaitMs, writer.longestLockWaitMs);
+        longestCommitMs = std::max(longestCommitMs, writer.longestCommitMs);
         refused += writer.refused;
+        commits += writer.commits;
     }
     state.counters["beside_writer_ms"] = besideSeconds / 3 * 1e3;
     state.counters["writer_longest_wait_ms"] = static_cast<double>(longestWaitMs);
-    std::printf("beside another writer (a write every 50 ms): its longest wait %lld ms (goal: about 500 ms), %d "
-                "refused; the transfer takes %.0f ms, %.2fx the transfer alone\n",
-                static_cast<long long>(longestWaitMs), refused, besideSeconds / 3 * 1e3,
-                transferSeconds > 0 ? (besideSeconds / 3) / (transferSeconds / passes) : 0.0);
+    state.counters["writer_longest_lock_wait_ms"] = static_cast<double>(longestLockWaitMs);
+    std::printf(
+        "beside another writer (a write every 50 ms): its longest wait %lld ms (goal: about 500 ms; from %lld ms "
+        "on, %lld ms of it for the transfer's locks, %lld ms its own commit), its longest for the transfer's locks "
+        "%lld ms, its longest commit %lld ms; %d commits, %d refused; the transfer takes %.0f ms, %.2fx the "
+        "transfer alone\n",
+        static_cast<long long>(longestWaitMs), static_cast<long long>(waitFromMs), static_cast<long long>(waitLockMs),
+        static_cast<long long>(waitCommitMs), static_cast<long long>(longestLockWaitMs),
+        static_cast<long long>(longestCommitMs), commits, refused, besideSeconds / 3 * 1e3,
+        transferSeconds > 0 ? (besideSeconds / 3) / (transferSeconds / passes) : 0.0);
     controller.process.terminate();
     if (!controller.process.waitForFinished(10000))
         controller.process.kill();

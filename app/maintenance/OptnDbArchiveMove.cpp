@@ -1249,6 +1249,8 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     archiveHeld.firstTryBusyMs = HeldFileWait::kTellWithinMs;
     archiveHeld.mostBusyTimeouts = kHeldFileBusyTimeouts;
     archiveHeld.gaveUp = gaveUp;
+    // A commit that fails by itself after its wait (the batches' too) is noted before the wait's end is told.
+    archiveHeld.failed = ownHeld.failed;
     {
         // The controllers' own rows first: read out of the results file into tables in memory, then written into
         // the archive in a transaction that reads only those and the archive (while another program's read of the
@@ -1660,11 +1662,21 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
         // Taken at once or not at all, as the name: another program writing or reading the file keeps it under its
         // unfinished name for the finishing.
         const int busyTimeoutMs = GenericDataBase::swapBusyTimeout(*db, 0);
+        bool indexesTold = false;
         const OptnDbArchiveIndexes::Made made = OptnDbArchiveIndexes::make(
-            *db, archiveSchema(), [this](int done, int all) { emit sg_archiveIndexes(done, all); }, stopped, nullptr,
+            *db, archiveSchema(),
+            [this, &indexesTold](int done, int all) {
+                indexesTold = true;
+                emit sg_archiveIndexes(done, all);
+            },
+            stopped, nullptr,
             [this](int done, int all, int percent) { emit sg_archiveIndexShare(done, all, percent); });
         GenericDataBase::swapBusyTimeout(*db, busyTimeoutMs);
         indexed = made == OptnDbArchiveIndexes::Made::ALL;
+        // Stopped or failed after the first was told: none is being made any more, told as the step ends (not
+        // left to the move's end).
+        if (!indexed && indexesTold)
+            emit sg_archiveIndexes(0, 0);
         if (made == OptnDbArchiveIndexes::Made::STOPPED) {
             // After a failure the move stays failed: the stop only ended the indexes.
             m_bStopped = !failedFirst();

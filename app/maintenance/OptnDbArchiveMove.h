@@ -198,7 +198,7 @@ signals:
     void sg_archiveFileHeld(bool held);
     // The template's indexes of a new archive made at the move's end (or of an archive that a killed move left,
     // made by the finishing before its name): made of total, told before the first and after each; (0, 0) when the
-    // finishing's making of them failed or was stopped (none is being made).
+    // making of them failed or was stopped, the move's or the finishing's, as that step ends (none is being made).
     void sg_archiveIndexes(int made, int total);
     // While the index after the made ones is made: the share of it done, in percent (OptnDbArchiveIndexes::make()).
     void sg_archiveIndexShare(int made, int total, int percent);

@@ -394,18 +394,40 @@ void OptnDbArchiveRemoval::run()
                 int taken = 0;
                 // A deletion done again after a refused commit tells only the parts beyond those told before.
                 int attemptTold = 0;
-                // A first try's wait for the results file's write lock is over once the try holds it, whatever the
-                // deletion's length (a move sized by count deletes a batch in one part). A wait of a refused try
-                // ends with the try that passes or fails by itself, told once that end is noted.
-                const auto locked = [this] {
-                    if (!m_bWaitTold)
-                        return;
+                // A wait for the results file's write lock is over once a try holds it, whatever the deletion's
+                // length (a move sized by count deletes a batch in one part): the first try's, and that of the tries
+                // after one refused before it held the lock (another program's write). The wait of a try refused at
+                // its commit (another program's read) goes on until a commit passes or the tries end. Whether a stop
+                // was seen before is noted first: the try goes on to its end whatever stop comes as the wait's end is
+                // told, and a failure of its own after it is the move's end.
+                bool tryLocked = false;
+                bool lockedBeforeStop = false;
+                bool refusedBeforeLock = false;
+                const auto locked = [this, &tryLocked, &lockedBeforeStop, &refusedBeforeLock] {
+                    tryLocked = true;
+                    lockedBeforeStop = !stopSeen();
+                    const bool told = m_bWaitTold || m_bRefusalTold;
                     m_bWaitTold = false;
-                    tellHeld();
+                    if (refusedBeforeLock)
+                        m_bRefusalTold = false;
+                    if (told)
+                        tellHeld();
                 };
+                // Whether the tries after a refused first one have begun (its wait told), and whether the deletion
+                // failed by itself (not ended by a stop).
+                HeldFileWait::Watch watch = heldWatch();
+                bool retrying = false;
+                bool failedItself = false;
+                watch.told = [&retrying, refusal = watch.told](bool held) {
+                    retrying = retrying || held;
+                    refusal(held);
+                };
+                watch.failed = [&failedItself] { failedItself = true; };
                 const auto attempt = [&] {
                     for (;;) {
                         attemptTold = 0;
+                        tryLocked = false;
+                        lockedBeforeStop = false;
                         waitForArchive(archiveFree);
                         taken = slices->remove(
                             size,
@@ -426,8 +448,19 @@ void OptnDbArchiveRemoval::run()
                             locked);
                         // Also after a refused try: the next one reads the archive first.
                         deletionEnded();
-                        if (!slices->gaveWay())
+                        if (!slices->gaveWay()) {
+                            // A try refused for a lock: whether it was before it held the write lock. After a refused
+                            // one, a try whose wait was told over once it held the lock and whose commit is refused
+                            // waits again, told.
+                            if (taken < 0 && HeldFileWait::isHeld(slices->lastError())) {
+                                refusedBeforeLock = !tryLocked;
+                                if (retrying && !stopSeen()) {
+                                    m_bRefusalTold = true;
+                                    tellHeld();
+                                }
+                            }
                             return taken >= 0;
+                        }
                         ++m_iGaveWay;
                         APP_WARNING(kOptnDbArchiveRemovalUnit,
                                     QStringLiteral("A deletion gives way to the archive's commit, which waits for "
@@ -437,10 +470,11 @@ void OptnDbArchiveRemoval::run()
                 };
                 qint64 heldMs = 0;
                 ok = HeldFileWait::run(
-                         db, attempt, [&slices] { return slices->lastError(); }, heldWatch(), heldMs)
+                         db, attempt, [&slices] { return slices->lastError(); }, watch, heldMs)
                      && taken > 0;
-                // Noted where it failed: a stop that comes while the failure is told leaves it the move's end.
-                if (!ok && !stopSeen())
+                // Noted where it failed: a stop that comes while the failure is told leaves it the move's end, and
+                // so does one that came once the try that failed by itself held the lock.
+                if (!ok && (!stopSeen() || (failedItself && lockedBeforeStop)))
                     m_bFailedBeforeStop = true;
                 m_bWaitTold = false;
                 m_bRefusalTold = false;

@@ -87,15 +87,20 @@ public:
     // (counted from the end of the move's own read that it may wait for, see setOwnRead()); a stop ends it at once.
     // Past the busy time-out the deletion is rolled back and done again (HeldFileWait) until it commits, the file
     // left to the others between the tries, so that the file's other readers are kept out by one try's commit at
-    // most. The first try's wait for the file's write lock (another program's write) is told over as soon as the try
-    // holds it, whatever the deletion's length; a wait of its commit, or of a refused try, ends with the try.
+    // most. A wait for the file's write lock (another program's write), the first try's or that of the tries after
+    // one refused before it held that lock, is told over as soon as a try holds it, whatever the deletion's length;
+    // a wait of a commit (another program's read) ends with the try that passes or fails by itself, and a try whose
+    // wait was told over and whose commit is then refused is told waiting again. A try that holds the lock goes on to
+    // its end whatever stop comes then (as the wait's end is told): a failure of its own is the move's end
+    // (failedBeforeStop()).
     void setTold(std::function<void(bool held)> told) { m_told = std::move(told); }
     // A wait for the results file lasts OptnDbArchiveMove::kHeldFileBusyTimeouts busy time-outs at most: past them
     // the deletion fails (what it did not take is left). After finish(), the file such a wait was given up for
     // (empty: none was).
     const QString& heldFileGivenUp() const { return m_sHeldFileGivenUp; }
     // After finish(): whether a deletion, or the removal of the assembly processes at the end, failed before any stop
-    // was seen (a wait given up included): the failure is the move's end, whatever stop came after it.
+    // was seen (a wait given up included), or a deletion failed by itself in a try that held the results file's lock
+    // before any stop: the failure is the move's end, whatever stop came after it.
     bool failedBeforeStop() const { return m_bFailedBeforeStop || !m_sHeldFileGivenUp.isEmpty(); }
     bool held() const { return m_bHeld; }
     // The move's own reads of the results file beside the deletions (its tally, the copy's reads), called by the

@@ -2975,8 +2975,9 @@ TEST_F(OptnDbArchiveTest, AKilledBatchOfSeveralSlicesIsFinishedWhole)
 
 // A new archive takes its results without the template's indexes and gets them at the move's end, told one by one,
 // while it still has its unfinished name: named, it has exactly the indexes of a new results file. A stop while they
-// are made leaves it under that name, each result in one file, and the finishing makes the rest and names it; a stop
-// during the copy lets them be made, the archive named with what moved.
+// are made, or a failure of one (another program reads the file: taken at once or not at all), leaves it under that
+// name, each result in one file, told as that step ends that none is being made any more, and the finishing makes the
+// rest and names it; a stop during the copy lets them be made, the archive named with what moved.
 TEST_F(OptnDbArchiveTest, ANewArchiveGetsItsIndexesAtTheMovesEndAndAStopWhileTheyAreMadeLeavesThemToTheFinishing)
 {
     const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
@@ -2988,11 +2989,18 @@ TEST_F(OptnDbArchiveTest, ANewArchiveGetsItsIndexesAtTheMovesEndAndAStopWhileThe
         const char* what;
         int stopAtIndex; // a stop once that many are made (-1: none)
         bool stopInCopy; // a stop once the first results are moved
-    } cases[] = {{"whole", -1, false}, {"stopped while they are made", 1, false}, {"stopped in the copy", -1, true}};
+        bool read; // another program reads the unfinished file from the first told on: the first one fails
+    } cases[] = {{"whole", -1, false, false},
+                 {"stopped while they are made", 1, false, false},
+                 {"stopped in the copy", -1, true, false},
+                 {"failed while they are made", -1, false, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         noArchivesNorResults();
         oldResults(old);
+        std::unique_ptr<apptest::HeldReadThread> read;
+        if (c.read)
+            read = std::make_unique<apptest::HeldReadThread>(hidden);
         std::vector<std::pair<int, int>> told;
         QStringList atFirst; // the unfinished file's indexes when the first is told
         bool namedMeanwhile = false;
@@ -3010,6 +3018,8 @@ TEST_F(OptnDbArchiveTest, ANewArchiveGetsItsIndexesAtTheMovesEndAndAStopWhileThe
                     told.emplace_back(made, total);
                     if (made == c.stopAtIndex)
                         move.onStopRequest();
+                    if (read)
+                        read->take();
                 },
                 Qt::DirectConnection);
             QObject::connect(
@@ -3023,17 +3033,23 @@ TEST_F(OptnDbArchiveTest, ANewArchiveGetsItsIndexesAtTheMovesEndAndAStopWhileThe
             moved = move.moveOldResults({1}, archiveFile());
             stopped = move.wasStopped();
         }
-        EXPECT_EQ(moved, c.stopAtIndex < 0 && !c.stopInCopy);
+        read.reset();
+        EXPECT_EQ(moved, c.stopAtIndex < 0 && !c.stopInCopy && !c.read);
         EXPECT_EQ(stopped, c.stopAtIndex >= 0 || c.stopInCopy);
         EXPECT_FALSE(namedMeanwhile);
         EXPECT_EQ(atFirst, schema.filter(QStringLiteral("sqlite_autoindex"))) << "the batches wrote the indexes";
         ASSERT_FALSE(told.empty());
         const int total = told.front().second;
         EXPECT_EQ(total, schema.size() - atFirst.size());
-        for (std::size_t i = 0; i < told.size(); ++i)
-            EXPECT_EQ(told[i], std::make_pair(static_cast<int>(i), total));
-        EXPECT_EQ(told.back().first, c.stopAtIndex >= 0 ? c.stopAtIndex : total);
-        if (c.stopAtIndex >= 0) {
+        // Made one by one up to the stop or the failure, whose end tells that none is being made any more.
+        const bool cut = c.stopAtIndex >= 0 || c.read;
+        std::vector<std::pair<int, int>> expected;
+        for (int made = 0; made <= (c.stopAtIndex >= 0 ? c.stopAtIndex : c.read ? 0 : total); ++made)
+            expected.emplace_back(made, total);
+        if (cut)
+            expected.emplace_back(0, 0);
+        EXPECT_EQ(told, expected);
+        if (cut) {
             EXPECT_FALSE(QFileInfo::exists(archiveFile()));
             const QStringList archived = results(hidden);
             EXPECT_EQ(archived.size(), old);
@@ -3465,15 +3481,24 @@ TEST_F(OptnDbArchiveTest, AStopAfterTheFinishingGaveUpItsWaitIsToldAsAStop)
 // stop, and each result is in one file. The steps: a statement of the move (the results file refuses the move's
 // token), a deletion the results file refuses, and a deletion whose wait for another program's write lock of the
 // results file is given up past its bound (the stop asked once the give-up is told, before the copy looks again), a
-// deletion the results file refuses once that lock is let go (the stop asked as the wait's end is told), and the
-// move's token refused once that lock, held from the move's start, is let go (the stop asked as the wait's end is
-// told).
+// deletion the results file refuses once that lock is let go (the stop asked as the wait's end is told), the move's
+// token refused once that lock, held from the move's start, is let go (the stop asked as the wait's end is told), and
+// a commit into the archive (the controllers' rows' or a batch's) refused once another program's read of the archive
+// that it waited for is let go (the stop asked as the wait's end is told).
 TEST_F(OptnDbArchiveTest, AStopAfterAFailureOfTheMoveOrOfItsDeletionsLeavesTheFailureTold)
 {
     apptest::BusyTimeoutScope timeout(100);
     const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
     const int old = 3000;
-    enum class Fails { TOKEN, DELETION, WAIT_GIVEN_UP, DELETION_AFTER_WAIT, TOKEN_AFTER_WAIT };
+    enum class Fails {
+        TOKEN,
+        DELETION,
+        WAIT_GIVEN_UP,
+        DELETION_AFTER_WAIT,
+        TOKEN_AFTER_WAIT,
+        CONTROLLERS_COMMIT_AFTER_WAIT,
+        BATCH_COMMIT_AFTER_WAIT
+    };
     const struct {
         const char* what;
         Fails fails;
@@ -3494,6 +3519,12 @@ TEST_F(OptnDbArchiveTest, AStopAfterAFailureOfTheMoveOrOfItsDeletionsLeavesTheFa
         {"the move's token refused after its wait", Fails::TOKEN_AFTER_WAIT,
          "CREATE TRIGGER refuse BEFORE INSERT ON InfoBase_table WHEN new.info_name = 'ArchiveMove' BEGIN SELECT "
          "RAISE(ABORT, 'refused'); END"},
+        // Into an archive there before the move that another program reads (from the start, or once the first
+        // batch is written into it): the commit waits for that read, and once it is let go the commit's next try is
+        // refused by itself (the connection's commit hook vetoes it).
+        {"the controllers' rows' commit into the archive refused after its wait", Fails::CONTROLLERS_COMMIT_AFTER_WAIT,
+         nullptr},
+        {"a batch's commit into the archive refused after its wait", Fails::BATCH_COMMIT_AFTER_WAIT, nullptr},
     };
     const auto unhook = qScopeGuard([] { OptnDbArchiveMove::setCopyStepHook(nullptr); });
     for (const auto& c : cases) {
@@ -3509,6 +3540,16 @@ TEST_F(OptnDbArchiveTest, AStopAfterAFailureOfTheMoveOrOfItsDeletionsLeavesTheFa
         // wait is told given up, or, the lock let go once the wait is told, as its end is told.
         const bool locked = c.fails == Fails::WAIT_GIVEN_UP || c.fails == Fails::DELETION_AFTER_WAIT;
         const bool afterWait = c.fails == Fails::DELETION_AFTER_WAIT || c.fails == Fails::TOKEN_AFTER_WAIT;
+        const bool archiveCommit = c.fails == Fails::CONTROLLERS_COMMIT_AFTER_WAIT
+                                   || c.fails == Fails::BATCH_COMMIT_AFTER_WAIT;
+        std::unique_ptr<apptest::HeldReadThread> archiveRead;
+        if (archiveCommit) {
+            apptest::copyTemplate(archiveFile());
+            ASSERT_TRUE(Datas::setDbType(archiveFile(), TYPE_DATABASE_ARCHIVE));
+            archiveRead = std::make_unique<apptest::HeldReadThread>(archiveFile());
+            if (c.fails == Fails::CONTROLLERS_COMMIT_AFTER_WAIT)
+                archiveRead->take();
+        }
         QSemaphore firstCommitted;
         QSemaphore lockTaken;
         QSemaphore gaveUp;
@@ -3519,6 +3560,12 @@ TEST_F(OptnDbArchiveTest, AStopAfterAFailureOfTheMoveOrOfItsDeletionsLeavesTheFa
             EXPECT_TRUE(lock->held()) << lock->said();
         }
         OptnDbArchiveMove::setCopyStepHook([&](OptnDbArchiveMove::CopyStep step, int batches) {
+            if (archiveCommit) {
+                if (c.fails == Fails::BATCH_COMMIT_AFTER_WAIT && step == OptnDbArchiveMove::CopyStep::BATCH_COMMITTING
+                    && batches == 1)
+                    archiveRead->take();
+                return;
+            }
             if (c.fails == Fails::TOKEN_AFTER_WAIT)
                 return;
             if (!locked) {
@@ -3560,6 +3607,25 @@ TEST_F(OptnDbArchiveTest, AStopAfterAFailureOfTheMoveOrOfItsDeletionsLeavesTheFa
                                 worker->onStopRequest();
                         },
                         Qt::DirectConnection);
+                    // On the move's thread, whose connection's commit waits: its next try is vetoed and the read let
+                    // go; the stop comes as the wait's end is told.
+                    QObject::connect(
+                        &m, &OptnDbArchiveMove::sg_archiveFileHeld, &m,
+                        [&](bool held) {
+                            if (!archiveCommit)
+                                return;
+                            const QVariant handle = Datas::getInstance()->getDataBase()->driver()->handle();
+                            sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
+                            if (held) {
+                                sqlite3_commit_hook(
+                                    connection, [](void*) { return 1; }, nullptr);
+                                archiveRead->release();
+                                return;
+                            }
+                            sqlite3_commit_hook(connection, nullptr, nullptr);
+                            worker->onStopRequest();
+                        },
+                        Qt::DirectConnection);
                 },
                 [&] {
                     if (c.fails == Fails::TOKEN_AFTER_WAIT) {
@@ -3579,6 +3645,7 @@ TEST_F(OptnDbArchiveTest, AStopAfterAFailureOfTheMoveOrOfItsDeletionsLeavesTheFa
                 });
         }
         lock.reset();
+        archiveRead.reset();
         if (c.trigger)
             sql({QStringLiteral("DROP TRIGGER refuse")});
         EXPECT_FALSE(outcome.success);
@@ -3590,7 +3657,10 @@ TEST_F(OptnDbArchiveTest, AStopAfterAFailureOfTheMoveOrOfItsDeletionsLeavesTheFa
             EXPECT_EQ(reason, QString());
         // Only the refused deletion comes after deletions that moved results.
         if (c.fails != Fails::DELETION) {
-            EXPECT_EQ(archiveFiles(), QStringList());
+            EXPECT_EQ(archiveFiles(), archiveCommit ? QStringList{QFileInfo(archiveFile()).fileName()} : QStringList());
+            if (archiveCommit) {
+                EXPECT_EQ(results(archiveFile()), QStringList());
+            }
             EXPECT_EQ(results(defaultPath()).size(), old);
             EXPECT_EQ(integrity(defaultPath()), QStringLiteral("ok"));
             continue;
@@ -3702,75 +3772,108 @@ TEST_F(OptnDbArchiveTest, AFailedDeletionEndsTheCopyOfTheNextBatchAtItsNextStep)
     }
 }
 
-// In a move sized by count a deletion takes a batch in one part: the wait of its first try for another program's
-// write lock of the results file (taken once the first batch is in the archive, let go once the wait is told) is told
-// over as soon as the deletion holds the lock, before the first result leaves, not once the whole part is deleted.
+// In a move sized by count a deletion takes a batch in one part: its wait for another program's write lock of the
+// results file (taken once the first batch is in the archive, let go once the wait is told) is told over as soon as
+// the deletion holds the lock, before the first result leaves, not once the whole part is deleted: the wait of its
+// first try, or that of the try after the first was refused (a busy time-out shorter than the time the wait is told
+// within). A try that holds the lock and whose commit is then refused for another program's read (taken as the
+// first result leaves, let go once told) is told waiting again.
 TEST_F(OptnDbArchiveTest, InAMoveSizedByCountADeletionsWaitIsToldOverOnceItHoldsTheResultsFile)
 {
     const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
     const int old = 3000;
     const FixedArchivePace pace(old / 3);
-    // The first try waits out the lock, however long the test takes to let it go.
-    apptest::BusyTimeoutScope timeout(60000);
-    oldResults(old);
-    sql({QStringLiteral("CREATE TRIGGER note BEFORE DELETE ON Result_table BEGIN SELECT test_step(); END")});
-    std::mutex mutex;
-    QStringList told;
-    std::optional<QStringList> toldAtFirstDeletion;
-    const TestStep deleting([&] {
-        std::lock_guard<std::mutex> lock(mutex);
-        if (!toldAtFirstDeletion)
-            toldAtFirstDeletion = told;
-        return false;
-    });
-    QSemaphore firstCommitted;
-    QSemaphore lockTaken;
-    QSemaphore waitTold;
-    std::unique_ptr<shelltest::ExclusiveLock> lock;
+    const struct {
+        const char* what;
+        int busyTimeoutMs;
+        bool commitRefused;
+    } cases[] = {
+        // The first try waits out the lock, however long the test takes to let it go.
+        {"the first try's wait", 60000, false},
+        {"the wait of the try after a refused one", 300, false},
+        {"that try's commit refused for a read", 300, true},
+    };
     const auto unhook = qScopeGuard([] { OptnDbArchiveMove::setCopyStepHook(nullptr); });
-    OptnDbArchiveMove::setCopyStepHook([&](OptnDbArchiveMove::CopyStep step, int batches) {
-        if (step != OptnDbArchiveMove::CopyStep::BATCH_COMMITTED || batches != 1)
-            return;
-        firstCommitted.release();
-        EXPECT_TRUE(lockTaken.tryAcquire(1, 60000));
-    });
-    MoveOutcome outcome;
-    {
-        LogCapture quiet;
-        outcome = move(
-            keep, {1}, archiveFile(), false, {}, -1,
-            [&](OptnDbArchiveMove& m) {
-                QObject::connect(
-                    &m, &OptnDbArchiveMove::sg_resultsFileHeld, &m,
-                    [&](bool held) {
-                        {
-                            std::lock_guard<std::mutex> lock(mutex);
-                            told << (held ? QStringLiteral("held") : QStringLiteral("free"));
-                        }
-                        if (held)
-                            waitTold.release();
-                    },
-                    Qt::DirectConnection);
-            },
-            [&] {
-                if (!firstCommitted.tryAcquire(1, 60000))
-                    return;
-                lock = std::make_unique<shelltest::ExclusiveLock>(defaultPath(), false);
-                EXPECT_TRUE(lock->held()) << lock->said();
-                lockTaken.release();
-                EXPECT_TRUE(waitTold.tryAcquire(1, 60000)) << "the deletion's wait was not told";
-                lock.reset();
-            });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        noArchivesNorResults();
+        apptest::BusyTimeoutScope timeout(c.busyTimeoutMs);
+        oldResults(old);
+        sql({QStringLiteral("CREATE TRIGGER note BEFORE DELETE ON Result_table BEGIN SELECT test_step(); END")});
+        std::mutex mutex;
+        QStringList told;
+        std::optional<QStringList> toldAtFirstDeletion;
+        // Let go by itself after a minute at most, should its wait not be told.
+        apptest::HeldReadThread read(defaultPath(), apptest::HeldFileLock::Read, 60000);
+        const TestStep deleting([&] {
+            bool first = false;
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                first = !toldAtFirstDeletion;
+                if (first)
+                    toldAtFirstDeletion = told;
+            }
+            if (first && c.commitRefused)
+                read.take();
+            return false;
+        });
+        QSemaphore firstCommitted;
+        QSemaphore lockTaken;
+        QSemaphore waitTold;
+        std::unique_ptr<shelltest::ExclusiveLock> lock;
+        OptnDbArchiveMove::setCopyStepHook([&](OptnDbArchiveMove::CopyStep step, int batches) {
+            if (step != OptnDbArchiveMove::CopyStep::BATCH_COMMITTED || batches != 1)
+                return;
+            firstCommitted.release();
+            EXPECT_TRUE(lockTaken.tryAcquire(1, 60000));
+        });
+        MoveOutcome outcome;
+        {
+            LogCapture quiet;
+            outcome = move(
+                keep, {1}, archiveFile(), false, {}, -1,
+                [&](OptnDbArchiveMove& m) {
+                    QObject::connect(
+                        &m, &OptnDbArchiveMove::sg_resultsFileHeld, &m,
+                        [&](bool held) {
+                            bool again = false;
+                            {
+                                std::lock_guard<std::mutex> lock(mutex);
+                                told << (held ? QStringLiteral("held") : QStringLiteral("free"));
+                                again = held && toldAtFirstDeletion.has_value();
+                            }
+                            if (again)
+                                read.release();
+                            else if (held)
+                                waitTold.release();
+                        },
+                        Qt::DirectConnection);
+                },
+                [&] {
+                    if (!firstCommitted.tryAcquire(1, 60000))
+                        return;
+                    lock = std::make_unique<shelltest::ExclusiveLock>(defaultPath(), false);
+                    EXPECT_TRUE(lock->held()) << lock->said();
+                    lockTaken.release();
+                    EXPECT_TRUE(waitTold.tryAcquire(1, 60000)) << "the deletion's wait was not told";
+                    lock.reset();
+                });
+        }
+        lock.reset();
+        EXPECT_FALSE(read.letGoByItself()) << "the refused commit's wait was not told";
+        read.release();
+        sql({QStringLiteral("DROP TRIGGER note")});
+        EXPECT_TRUE(outcome.success);
+        ASSERT_TRUE(toldAtFirstDeletion);
+        EXPECT_EQ(*toldAtFirstDeletion, QStringList({QStringLiteral("held"), QStringLiteral("free")}));
+        expectHeldThenFree(told);
+        if (c.commitRefused) {
+            EXPECT_GE(told.size(), 4) << told.join(QLatin1Char(' ')).toStdString();
+        }
+        EXPECT_EQ(results(archiveFile()).size(), old);
+        EXPECT_TRUE(results(defaultPath()).isEmpty());
+        EXPECT_EQ(integrity(defaultPath()), QStringLiteral("ok"));
     }
-    lock.reset();
-    sql({QStringLiteral("DROP TRIGGER note")});
-    EXPECT_TRUE(outcome.success);
-    ASSERT_TRUE(toldAtFirstDeletion);
-    EXPECT_EQ(*toldAtFirstDeletion, QStringList({QStringLiteral("held"), QStringLiteral("free")}));
-    expectHeldThenFree(told);
-    EXPECT_EQ(results(archiveFile()).size(), old);
-    EXPECT_TRUE(results(defaultPath()).isEmpty());
-    EXPECT_EQ(integrity(defaultPath()), QStringLiteral("ok"));
 }
 
 // The finishing of the largest batch a kill can leave in both files deletes it from the results file in slices,

@@ -12,6 +12,7 @@
 #include "LogLevelScope.h"
 #include "SanitizedBuild.h"
 
+#include "database/Datas.h"
 #include "database/GenericDataBase.h"
 #include "maintenance/ImportExportTypes.h"
 #include "maintenance/OptnDbArchive.h"
@@ -30,9 +31,12 @@
 #include <QSemaphore>
 #include <QSet>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QTimer>
 #include <QWidget>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <atomic>
@@ -576,6 +580,101 @@ TEST_F(ApplicationPromptsTest, TheProgressTellsAWaitForAHeldFileUntilTheLastWait
     }
     EXPECT_EQ(count(loaded(), "Result_table"), 2);
     EXPECT_TRUE(filesIn(m_archives, QStringLiteral("*")).isEmpty());
+}
+
+// Escape on the progress as the first of the new archive's indexes commits (the move's connection's commit hook), or
+// another program's read of the new file taken once the copy has ended (the indexes take it at once or not at all):
+// the progress's note of the index being made goes as that step ends, not with the progress, which then gives its
+// place to the box that tells the stop or the failure.
+TEST_F(ApplicationPromptsTest, AStopOrAFailureWhileTheIndexesAreMadeTakesTheirNoteAwayAsThatStepEnds)
+{
+    archiveOn(m_archives);
+    const QString indexes = QCoreApplication::translate("OptnDbArchive", "DCT_MOT_ARCHIVE_INDEXES");
+    const QString indexNote = indexes.left(indexes.indexOf(QLatin1Char('%'))).toHtmlEscaped();
+    ASSERT_FALSE(indexNote.trimmed().isEmpty()) << indexes.toStdString();
+    struct EscapeAtCommit {
+        QWidget* window = nullptr;
+        sqlite3* connection = nullptr;
+        std::atomic<bool> done{false};
+    } escapeAt;
+    escapeAt.window = &m_mainWindow;
+    // Once, at the first commit that writes the archive: Escape on the progress, on the window's thread.
+    const auto escapeOnce = [](void* context) {
+        auto* at = static_cast<EscapeAtCommit*>(context);
+        const QByteArray schema = OptnDbArchiveMove::archiveSchema().toUtf8();
+        if (sqlite3_txn_state(at->connection, schema.constData()) != SQLITE_TXN_WRITE || at->done.exchange(true))
+            return 0;
+        QMetaObject::invokeMethod(
+            at->window,
+            [window = at->window] {
+                if (auto* progress = window->findChild<ControllersDbLoadingWheelImportExport*>())
+                    QTest::keyClick(progress, Qt::Key_Escape);
+            },
+            Qt::BlockingQueuedConnection);
+        return 0;
+    };
+    const auto unhook = qScopeGuard([] { OptnDbArchiveMove::setCopyStepHook(nullptr); });
+    for (const bool escape : {true, false}) {
+        SCOPED_TRACE(escape ? "Escape while they are made" : "another program reads the new archive");
+        onlyOldResults(600);
+        m_script.acknowledged.clear();
+        m_script.criticals.clear();
+        m_script.yesAnswers = {true};
+        escapeAt.done = false;
+        std::unique_ptr<apptest::HeldReadThread> read;
+        OptnDbArchiveMove::setCopyStepHook([&](OptnDbArchiveMove::CopyStep step, int) {
+            if (step != OptnDbArchiveMove::CopyStep::COPY_ENDED)
+                return;
+            if (escape) {
+                const QVariant handle = Datas::getInstance()->getDataBase()->driver()->handle();
+                escapeAt.connection = *static_cast<sqlite3* const*>(handle.constData());
+                sqlite3_commit_hook(escapeAt.connection, escapeOnce, &escapeAt);
+                return;
+            }
+            const QString unfinished = OptnDbArchiveMove::unfinishedName(m_prompts->archiveRun()->archiveFileName());
+            QMetaObject::invokeMethod(
+                &m_mainWindow,
+                [&read, unfinished] {
+                    read = std::make_unique<apptest::HeldReadThread>(unfinished);
+                    read->take();
+                },
+                Qt::BlockingQueuedConnection);
+        });
+        QString atHide;
+        bool noteSeen = false;
+        {
+            LogCapture quiet;
+            m_prompts->onArchive();
+            QPointer<ControllersDbLoadingWheelImportExport> progress
+                = m_mainWindow.findChild<ControllersDbLoadingWheelImportExport*>();
+            ASSERT_TRUE(progress && m_prompts->archiveRun());
+            QObject::connect(m_prompts->archiveRun(), &OptnDbArchive::sg_archiveIndexes, progress.data(),
+                             [&] { noteSeen = noteSeen || progress->messageLabel()->text().contains(indexNote); });
+            // What the progress says as it hides.
+            struct LastWords : QObject {
+                ControllersDbLoadingWheelImportExport* progress = nullptr;
+                QString* text = nullptr;
+                bool eventFilter(QObject*, QEvent* event) override
+                {
+                    if (event->type() == QEvent::Hide)
+                        *text = progress->messageLabel()->text();
+                    return false;
+                }
+            } lastWords;
+            lastWords.progress = progress;
+            lastWords.text = &atHide;
+            progress->installEventFilter(&lastWords);
+            EXPECT_TRUE(eventually(
+                [&] { return progress.isNull() && m_script.acknowledged.size() + m_script.criticals.size() > 0; }));
+        }
+        read.reset();
+        EXPECT_TRUE(noteSeen) << "no index was told as being made";
+        EXPECT_FALSE(atHide.isEmpty());
+        EXPECT_FALSE(atHide.contains(indexNote)) << atHide.toStdString();
+        EXPECT_EQ(m_script.acknowledged.size(), escape ? 1 : 0) << m_script.acknowledged.join('\n').toStdString();
+        EXPECT_EQ(m_script.criticals.size(), escape ? 0 : 1) << m_script.criticals.join('\n').toStdString();
+        EXPECT_EQ(count(loaded(), "Result_table"), 0);
+    }
 }
 
 // An archive that fails after it has moved results tells how many it moved, into which file and how many are left

@@ -18,6 +18,8 @@
 #include "results/Result.h"
 
 #include <climits>
+#include <mutex>
+#include <utility>
 
 namespace {
 const char* const kRetrieverBerthTighteningResultUnit = "RetrieverBerthTighteningResult";
@@ -40,7 +42,38 @@ QSqlQuery* newQuery()
 {
     return Datas::getInstance()->createQuery(false);
 }
+
+std::mutex s_stepHookMutex;
+std::function<bool(RetrieverBerthTighteningResult::ECheckedStep, Result&)> s_stepHook;
+
+// Whether the check lets the step of the result go on (always without a check).
+bool stepGoesOn(RetrieverBerthTighteningResult::ECheckedStep step, Result& result)
+{
+    std::function<bool(RetrieverBerthTighteningResult::ECheckedStep, Result&)> hook;
+    {
+        std::lock_guard<std::mutex> lock(s_stepHookMutex);
+        hook = s_stepHook;
+    }
+    return !hook || hook(step, result);
+}
 } // namespace
+
+void RetrieverBerthTighteningResult::setStepHook(std::function<bool(ECheckedStep, Result&)> hook)
+{
+    std::lock_guard<std::mutex> lock(s_stepHookMutex);
+    s_stepHook = std::move(hook);
+}
+
+bool RetrieverBerthTighteningResult::serializeResult(Result& result, QByteArray& bytes)
+{
+    if (!stepGoesOn(STEP_STORED_FORM, result))
+        return false;
+    RhpBinary binary;
+    if (!result.serialize(binary, SERIALIZATION_BINARY))
+        return false;
+    bytes = QByteArray(reinterpret_cast<const char*>(binary.getData()), static_cast<int>(binary.getLength()));
+    return true;
+}
 
 RetrieverBerthTighteningResult::RetrieverBerthTighteningResult(CommunicationStack* communicationStack,
                                                                TransferContext* context, StorageStack* storageStack,
@@ -110,6 +143,7 @@ bool RetrieverBerthTighteningResult::initResultCount(BerthClient* client)
     m_probed.clear();
     m_readRecords.clear();
     m_bUnreadSaved = false;
+    m_sUnreadNoted = QString();
     // The results database of this thread, for this tool.
     m_pExistQuery.reset(newQuery());
     if (m_pExistQuery && !m_pExistQuery->prepare(StorageStatements::resultControllers()))
@@ -178,10 +212,10 @@ void RetrieverBerthTighteningResult::keepProbed(int offset, Result& result, bool
 {
     if (stored)
         return;
-    RhpBinary bytes;
-    if (result.serialize(bytes, SERIALIZATION_BINARY))
-        m_probed[offset] = QByteArray(reinterpret_cast<const char*>(bytes.getData()),
-                                      static_cast<int>(bytes.getLength()));
+    // One that cannot be kept is read again by the read.
+    QByteArray bytes;
+    if (serializeResult(result, bytes))
+        m_probed[offset] = bytes;
     else
         m_readRecords.erase(offset);
 }
@@ -195,13 +229,10 @@ void RetrieverBerthTighteningResult::processProbed(int below)
         Result result;
         RhpBinary payload(reinterpret_cast<const uint8_t*>(data.constData()), static_cast<uint32_t>(data.size()));
         Enum_SerializationType type = SERIALIZATION_BINARY;
-        if (result.unserialize(payload, type)) {
+        if (result.unserialize(payload, type))
             processResult(result, offset);
-        } else {
-            // Read but not stored: kept among the records to read again.
-            m_readRecords.erase(offset);
-            APP_CRITICAL(kRetrieverBerthTighteningResultUnit, QStringLiteral("Result serialization error."));
-        }
+        else
+            keepUnsaved(offset);
     }
 }
 
@@ -259,26 +290,34 @@ void RetrieverBerthTighteningResult::placeUnread()
             m_boundary.setUnreadable(offset);
 }
 
+void RetrieverBerthTighteningResult::noteUnread()
+{
+    std::set<int> left = m_unread;
+    left.insert(m_namedRecords.begin(), m_namedRecords.end());
+    QStringList offsets;
+    for (int offset : left)
+        if (offset < m_uiToolCount && (!m_readRecords.count(offset) || m_probed.count(offset)))
+            offsets << QString::number(offset);
+    if (offsets.isEmpty() && !m_bHadUnread && m_sUnreadNoted.isNull())
+        return;
+    const qint64 base = m_iOldestNumber >= 0 ? m_iOldestNumber : m_iUnreadBase;
+    const QString value = (base >= 0 ? QString::number(base) : QString()) + QLatin1Char(';')
+                          + offsets.join(QLatin1Char(','));
+    if (value == m_sUnreadNoted)
+        return;
+    m_sUnreadNoted = value;
+    pushStorage(STORAGE_UNREAD_RECORDS, value.toLatin1());
+    if (!offsets.isEmpty())
+        APP_WARNING(kRetrieverBerthTighteningResultUnit,
+                    QStringLiteral("Records of the tool kept to be read again: ") + offsets.join(QLatin1Char(',')));
+}
+
 void RetrieverBerthTighteningResult::saveUnread()
 {
     if (m_bUnreadSaved)
         return;
     m_bUnreadSaved = true;
-    std::set<int> left = m_unread;
-    left.insert(m_namedRecords.begin(), m_namedRecords.end());
-    QStringList offsets;
-    for (int offset : left)
-        if (offset < m_uiToolCount && !m_readRecords.count(offset))
-            offsets << QString::number(offset);
-    if (offsets.isEmpty() && !m_bHadUnread)
-        return;
-    const qint64 base = m_iOldestNumber >= 0 ? m_iOldestNumber : m_iUnreadBase;
-    const QString value = (base >= 0 ? QString::number(base) : QString()) + QLatin1Char(';')
-                          + offsets.join(QLatin1Char(','));
-    pushStorage(STORAGE_UNREAD_RECORDS, value.toLatin1());
-    if (!offsets.isEmpty())
-        APP_WARNING(kRetrieverBerthTighteningResultUnit,
-                    QStringLiteral("Records of the tool kept to be read again: ") + offsets.join(QLatin1Char(',')));
+    noteUnread();
 }
 
 void RetrieverBerthTighteningResult::finishTool()
@@ -306,7 +345,7 @@ int RetrieverBerthTighteningResult::lookUp(QSqlQuery& query, Result& result, boo
     if (pElsewhere)
         *pElsewhere = false;
     bindResult(query, result);
-    if (!execWaitingForTheFile(query))
+    if (!stepGoesOn(STEP_LOOK_UP, result) || !execWaitingForTheFile(query))
         return -1;
     // Another tool's copy (two tools that give out the same GUIDs) is not this tool's result.
     int stored = 0;
@@ -403,6 +442,11 @@ int RetrieverBerthTighteningResult::testLookUp(Result& result)
         else
             StatementRun::logText(STATEMENT_LOG(Loggable::CRITICAL, kRetrieverBerthTighteningResultUnit),
                                   QStringLiteral("SQL Error : no results database"));
+        // The tool is skipped: nothing of it is stored in this run, and the next update reads it.
+        if (m_pSharedContext)
+            m_pSharedContext->addTransferError(ContextError(TRANSFER_ERROR_RESULTS_NOT_LOOKED_UP, m_storageObject.iTuId,
+                                                            getCurrentControllerName(), getCurrentControllerAddress(),
+                                                            static_cast<qint64>(result.getUiIdRes())));
         pushError(kErrorTest);
     }
     return stored;
@@ -504,6 +548,8 @@ void RetrieverBerthTighteningResult::readPlanned(const std::set<int>& wanted, in
         finishTool();
         return;
     }
+    // What the search could not read is written down before any newer result is handed over.
+    noteUnread();
     m_uiResultsToRead = static_cast<quint16>(target >= 0 ? target : static_cast<int>(qMin<std::size_t>(n, 65535)));
     pushCount(STORAGE_RESULT_TARGET, m_uiResultsToRead);
     if (m_toRead.empty()) {
@@ -539,14 +585,11 @@ void RetrieverBerthTighteningResult::processResult(Result& result, int offset)
         // among the records to read again, and told.
         if (update) {
             store = false;
-            if (offset >= 0) {
-                m_unread.insert(offset);
-                m_readRecords.erase(offset);
-            }
             if (m_pSharedContext)
                 m_pSharedContext->addTransferError(ContextError(
                     TRANSFER_ERROR_RESULTS_NOT_LOOKED_UP, m_storageObject.iTuId, getCurrentControllerName(),
                     getCurrentControllerAddress(), static_cast<qint64>(result.getUiIdRes())));
+            keepToReadAgain(offset);
         }
     } else if (stored > 0) {
         ++m_iResultsAlreadyStored;
@@ -559,16 +602,33 @@ void RetrieverBerthTighteningResult::processResult(Result& result, int offset)
         ++m_iResultsOfAnotherSystem;
         store = false;
     }
-    if (store) {
-        RhpBinary bytes;
-        if (result.serialize(bytes, SERIALIZATION_BINARY)) {
-            pushStorage(STORAGE_RESULT, QByteArray(reinterpret_cast<const char*>(bytes.getData()),
-                                                   static_cast<int>(bytes.getLength())));
-            m_queued.add(result, m_storageObject.iId);
-        } else {
-            APP_CRITICAL(kRetrieverBerthTighteningResultUnit, QStringLiteral("Result serialization error."));
-        }
+    if (!store)
+        return;
+    QByteArray bytes;
+    if (serializeResult(result, bytes)) {
+        pushStorage(STORAGE_RESULT, bytes);
+        m_queued.add(result, m_storageObject.iId);
+    } else {
+        keepUnsaved(offset);
     }
+}
+
+void RetrieverBerthTighteningResult::keepUnsaved(int offset)
+{
+    APP_CRITICAL(kRetrieverBerthTighteningResultUnit, QStringLiteral("Result serialization error."));
+    if (m_pSharedContext)
+        m_pSharedContext->addStorageError(ContextError(STORAGE_ERROR_CANT_SAVE_RESULT, m_storageObject.iTuId,
+                                                       getCurrentControllerName(), getCurrentControllerAddress()));
+    keepToReadAgain(offset);
+}
+
+void RetrieverBerthTighteningResult::keepToReadAgain(int offset)
+{
+    if (offset >= 0) {
+        m_unread.insert(offset);
+        m_readRecords.erase(offset);
+    }
+    noteUnread();
 }
 
 void RetrieverBerthTighteningResult::endOfRead(bool read)
@@ -619,6 +679,7 @@ void RetrieverBerthTighteningResult::onBerthClientRecordNotRead(int offset, Enum
         // Gone through as a result is: the progress still reaches the number of results to read.
         ++m_iResultsProcessed;
         pushCount(STORAGE_RETRIEVED_COUNT, m_iResultsProcessed);
+        noteUnread();
         return;
     }
     // The boundary search steps past the record, so that one bad record does not hold back the newer results.

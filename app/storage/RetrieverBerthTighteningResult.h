@@ -11,11 +11,13 @@
 // otherwise is not read again. The tool's newest result that an archive moved out of the results database counts as
 // stored, in the search and in the read, so that a tool the archive emptied is read only above it.
 // The records a run could not read are kept per tool in the results database (STORAGE_UNREAD_RECORDS, through the
-// storage thread, after the results read before them): each later run of the tool asks them again while the tool
-// still holds them, tells those still unread, and forgets one once it is read or gone from the tool. The tool holds
-// its results at offsets 0 (oldest) to count - 1 (newest); a kept offset moves down as the number of the tool's
-// oldest result grows (the tool let its oldest results go). The transfer reads on its requests (12 count, 27
-// battery check and read, 14 test read) and the docking-station client hands each result to
+// storage thread, after the results read before them and before any result read after them, so that a run stopped
+// or ended half-way never leaves a record behind newer results stored): each later run of the tool asks them again
+// while the tool still holds them, tells those still unread, and forgets one once it is read or gone from the tool.
+// A result read that cannot be handed to the storage thread (its look-up or its stored form fails) is kept so too,
+// and told. The tool holds its results at offsets 0 (oldest) to count - 1 (newest); a kept offset moves down as
+// the number of the tool's oldest result grows (the tool let its oldest results go). The transfer reads on its
+// requests (12 count, 27 battery check and read, 14 test read) and the docking-station client hands each result to
 // onBerthClientResultRead before it reads the next one.
 // Loop thread only: created without parent and moved to its manager's worker thread.
 #pragma once
@@ -28,7 +30,9 @@
 #include "storage/ToolResultBoundary.h"
 
 #include <QSqlQuery>
+#include <QString>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -58,7 +62,7 @@ public:
     bool initResultCount(BerthClient* client);
     // Looks the result read at offset up and hands it to the storage thread when it is not stored. In an update, a
     // result whose look-up fails (after any wait for the file) is not handed over: its record stays among those
-    // to read again, and it is told in the unit's errors.
+    // to read again, and it is told in the unit's errors; so is a result whose stored form cannot be made.
     void processResult(Result& result, int offset);
     // The end of a read of results (kind 13, or a test read that failed), however it ended: tells what the read did
     // not store and keeps the records still unread; read tells whether the read went through.
@@ -70,6 +74,12 @@ public:
 
     // A new transfer run: what an earlier run handed to the storage thread is in the results database (or lost).
     void beginRun();
+
+    // The steps of a result read that a check can make fail.
+    enum ECheckedStep : int { STEP_LOOK_UP, STEP_STORED_FORM };
+    // For the checks: called on the retriever's thread before each look-up of a result read and before it is put in
+    // its stored form; false makes that step fail. Empty: none.
+    static void setStepHook(std::function<bool(ECheckedStep, Result&)> hook);
 
     QString getCurrentControllerName() const;
     QString getCurrentControllerAddress() const;
@@ -92,6 +102,13 @@ public slots:
 
 private:
     static void bindResult(QSqlQuery& query, Result& result);
+    // The result in its stored form (binary); false when it cannot be made.
+    static bool serializeResult(Result& result, QByteArray& bytes);
+    // A result read at offset that is not handed to the storage thread: kept among the records to read again, and
+    // written down at once.
+    void keepToReadAgain(int offset);
+    // The same for a result whose stored form cannot be made, told in the unit's storage errors.
+    void keepUnsaved(int offset);
     // Whether the result (by its GUID) is stored under this tool's system, in the results database (or as the
     // tool's newest result that an archive moved) or handed to the storage thread in this run: 1 stored, 0 not stored, -1 when the query failed; pElsewhere tells whether
     // it is stored under another system. A look-up refused because another program holds the file waits for it.
@@ -101,7 +118,7 @@ private:
     void prepareArchivedLookUp();
     // The tool's results stored since the stored result oldest (in the order they were stored); -1 on failure.
     int storedSince(Result& oldest);
-    // The same on a query of its own, for the test steps; a failure is logged and skips the tool.
+    // The same on a query of its own, for the test steps; a failure skips the tool, told in its errors.
     int testLookUp(Result& result);
     // Kind 12 with the number, then a read request (27) for the offsets; first -1 reads the newest.
     void askRead(quint16 uiCount, int first, const QVariant& last);
@@ -122,6 +139,10 @@ private:
     // (or known unreadable); marked in the search, which does not look them up but leaves them to the read.
     void loadUnread();
     void placeUnread();
+    // Writes down (STORAGE_UNREAD_RECORDS) what is left unread now, when that differs from what was written last
+    // for the tool, so that no result the storage thread takes after it lands above a record not written down. The
+    // results the search read that still wait here count as unread.
+    void noteUnread();
     // Keeps what this run left unread for the next one, once per tool.
     void saveUnread();
     // Nothing (more) to read from the tool: what is still unread is kept and the retrieval ends.
@@ -167,4 +188,6 @@ private:
     // Whether earlier runs kept records, and whether this run kept its own.
     bool m_bHadUnread = false;
     bool m_bUnreadSaved = false;
+    // What noteUnread() wrote last for the tool; null when nothing yet.
+    QString m_sUnreadNoted;
 };

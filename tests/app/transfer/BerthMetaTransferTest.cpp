@@ -32,6 +32,7 @@
 #include "results/Result.h"
 #include "results/TighteningResult.h"
 #include "results/TighteningStepResultBySpindle.h"
+#include "storage/RetrieverBerthTighteningResult.h"
 #include "storage/StorageThread.h"
 #include "toolframes/BatteryToolAPIAdapter.h"
 #include "toolparams/ToolParameters.h"
@@ -915,6 +916,99 @@ TEST_F(BerthMetaTransferTest, RecordsNotReadInOneRunAreAskedAgainInTheNextAndEac
                      value.toString().section(QLatin1Char(';'), 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
                     left.insert(offset.toInt());
             EXPECT_EQ(left, expected.told);
+        }
+    }
+}
+
+// A result that a run read but did not store (its record could not be read, its look-up or its stored form failed)
+// is told in that run and read by a later one, whether the run goes to its end or is stopped once newer results of
+// the tool have landed. The stop comes from the storage thread as it takes a given result, so that it meets the
+// same part of the run on any machine. Each case is one tool, its results numbered from 1001, as its runs find it.
+TEST_F(BerthMetaTransferTest, AResultNotStoredIsToldAndReadByALaterRunWhereverTheRunEnds)
+{
+    using Step = RetrieverBerthTighteningResult::ECheckedStep;
+    struct Run {
+        int results;
+        std::set<int> spoilt; // records the tool cannot give out
+        Step step; // the step that fails for the results numbered in failing
+        std::set<quint32> failing;
+        int stopAfter; // the run stopped as the storage takes this many results; -1: not stopped
+        int stored; // the tool's results stored after the run
+        int told; // records not read, results not looked up or not saved, told in the run
+    };
+    struct Case {
+        const char* name;
+        std::vector<Run> runs;
+    };
+    const Step lookUp = RetrieverBerthTighteningResult::STEP_LOOK_UP;
+    const Step storedForm = RetrieverBerthTighteningResult::STEP_STORED_FORM;
+    const Run first = {20, {}, lookUp, {}, -1, 20, 0};
+    const Run last = {40, {}, lookUp, {}, -1, 40, 0};
+    const Case cases[] = {
+        {"a record not read, a new tool stopped once newer results landed", {{40, {10}, lookUp, {}, 20, 20, 1}, last}},
+        {"no stored form, a new tool stopped once newer results landed",
+         {{40, {}, storedForm, {1011}, 20, 20, 1}, last}},
+        {"no stored form, an update read to its end", {first, {40, {}, storedForm, {1026}, -1, 39, 1}, last}},
+        {"no look-up, an update stopped once newer results landed", {first, {40, {}, lookUp, {1031}, 15, 35, 1}, last}},
+        {"no look-up in the search of an update", {first, {40, {}, lookUp, {1001}, -1, 20, 1}, last}},
+    };
+    int serial = 40;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        std::vector<DockedTool*> tools;
+        for (const Run& r : c.runs) {
+            SimulatedToolPopulation::Tool setup;
+            setup.version = 57;
+            setup.seed = 400 + serial;
+            setup.serial = QStringLiteral("%1").arg(serial, 4, 10, QLatin1Char('0')).toStdString();
+            setup.firstNumber = 1001;
+            setup.results = r.results;
+            setup.faults.corruptedAt = r.spoilt;
+            tools.push_back(m_tools->add(setup));
+            ASSERT_NE(tools.back(), nullptr);
+        }
+        ++serial;
+        scan();
+        for (std::size_t run = 0; run < c.runs.size(); ++run) {
+            const Run& r = c.runs[run];
+            SCOPED_TRACE("run " + std::to_string(run + 1));
+            RetrieverBerthTighteningResult::setStepHook(
+                [step = r.step, failing = r.failing](Step asked, Result& result) {
+                    return asked != step || !failing.count(result.getUiIdRes());
+                });
+            runTools({tools[run]}, [&r](MetaTransferManager& meta) {
+                if (r.stopAfter < 0)
+                    return;
+                StorageThread* storage = meta.berthManager()->storageThread();
+                TransferContext* context = meta.berthManager()->context();
+                auto taken = std::make_shared<int>(0);
+                QObject::connect(
+                    storage, &StorageThread::sg_resultRetrieveCount, storage,
+                    [context, taken, stopAfter = r.stopAfter](int) {
+                        if (++*taken == stopAfter)
+                            context->stopFirst();
+                    },
+                    Qt::DirectConnection);
+            });
+            RetrieverBerthTighteningResult::setStepHook({});
+            const QString port = tools[run]->port;
+            EXPECT_EQ(storedOf(tools[run]->serial), r.stored);
+            // Each told where the summary counts the tool's results.
+            const TransferContext* context = m_meta->berthManager()->context();
+            QStringList texts;
+            for (const ContextError& e : context->getTransferErrors())
+                if (e.getControllerAddress() == port
+                    && (e.getCode() == TRANSFER_ERROR_RECORD_NOT_READ
+                        || e.getCode() == TRANSFER_ERROR_RESULTS_NOT_LOOKED_UP))
+                    texts << transferErrorText(e.getCode(), {e.getValue()});
+            for (const ContextError& e : context->getStorageErrors())
+                if (e.getControllerAddress() == port && e.getCode() == STORAGE_ERROR_CANT_SAVE_RESULT)
+                    texts << storageErrorText(e.getCode());
+            EXPECT_EQ(texts.size(), r.told) << texts.join(QLatin1Char('\n')).toStdString();
+            for (const QString& text : texts)
+                EXPECT_TRUE(resultsTip(port).contains(text)) << resultsTip(port).toStdString();
         }
     }
 }

@@ -3,12 +3,12 @@
 // stacks them), where the keyboard is, what the box says; then Escape, as the user presses it. GUI thread only.
 #pragma once
 
+#include "DesktopSession.h"
 #include "DisplayInput.h"
 #include "EventWait.h"
 #include "XvfbDesktop.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPixmap>
@@ -40,6 +40,8 @@ struct BoxLook {
     bool closedByEscape = false;
     // The look has ended (with or without a box).
     bool done = false;
+    // Set when the wait for the look's end gives up (lookEnded()): a look still waiting for its box ends without it.
+    bool givenUp = false;
     // What had the keyboard instead of the box, as the window manager names it.
     std::string keyboardAt;
 };
@@ -47,20 +49,17 @@ struct BoxLook {
 // Looks at the next message box shown: from the box's own event loop, once it is the modal window, waits for it to
 // be shown and framed, notes where it stands against window and whether it has the keyboard, saves the screen to
 // the file shot, presses Escape and waits for the box to go (look.done then). A box that a failed step leaves open
-// is closed. Gives up when no box comes within kWaitMs.
+// is closed. Waits for the box as long as the step that shows it takes: until lookEnded() gives up.
 inline void lookAtTheNextBox(DisplayProbe& probe, DisplayInput& input, QWidget* window, const QString& shot,
                              BoxLook& look)
 {
     auto* poll = new QTimer;
-    auto* since = new QElapsedTimer;
-    since->start();
-    QObject::connect(poll, &QTimer::timeout, [poll, since, &probe, &input, window, shot, &look] {
+    QObject::connect(poll, &QTimer::timeout, [poll, &probe, &input, window, shot, &look] {
         QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box && !since->hasExpired(kWaitMs))
+        if (!box && !look.givenUp)
             return;
         poll->stop();
         poll->deleteLater();
-        delete since;
         if (box && QTest::qWaitForWindowExposed(box.data(), kWaitMs)) {
             look.shown = true;
             look.title = box->windowTitle();
@@ -84,6 +83,17 @@ inline void lookAtTheNextBox(DisplayProbe& probe, DisplayInput& input, QWidget* 
         look.done = true;
     });
     poll->start(20);
+}
+
+// Waits for the look's end, the box's step given as long as the test's time limit leaves (at most wantedMs): a look
+// still waiting for its box then ends without it. Whether the look had ended by then.
+inline bool lookEnded(BoxLook& look, int wantedMs)
+{
+    if (EventWait::until([&look] { return look.done; }, withinTestLimitMs(wantedMs)))
+        return true;
+    look.givenUp = true;
+    EventWait::until([&look] { return look.done; }, kWaitMs);
+    return false;
 }
 
 // The checks every box on the screen passes: shown with its text, over window, with the keyboard, closed by Escape;

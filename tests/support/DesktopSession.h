@@ -44,6 +44,10 @@ inline QProcessEnvironment privateEnvironment(const QString& home)
     return environment;
 }
 
+// The variable that tells a run of this test program as a child (DesktopSession::runThisProgram) its own time limit,
+// in milliseconds from its start: when its parent ends it.
+constexpr const char kChildLimitVariable[] = "KELVO_TEST_CHILD_LIMIT_MS";
+
 class DesktopSession {
 public:
     // What a run of a program on the display came to.
@@ -103,6 +107,7 @@ public:
         QProcessEnvironment environment = itsEnvironment;
         for (const QString& name : variables.keys())
             environment.insert(name, variables.value(name));
+        environment.insert(QString::fromLatin1(kChildLimitVariable), QString::number(timeoutMs));
         QProcess child;
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::MergedChannels);
@@ -148,18 +153,23 @@ inline qint64 testElapsedMs()
     return QDateTime::currentMSecsSinceEpoch() - test->result()->start_timestamp();
 }
 
-// The time a child run of this program is given: wantedMs, but never so long that ctest's time limit of the test
-// (KELVO_TEST_TIME_LIMIT_S, when the program has one) would end this program first, its child's words untold:
-// enough is kept for ending the child, the window manager and the server, and for telling.
-inline int childLimitMs(int wantedMs)
+// The time a wait of the running test, or a child run of this program, is given: wantedMs, but never so long that
+// the test's time limit would end this program first, its words (and its child's) untold. The limit is ctest's
+// (KELVO_TEST_TIME_LIMIT_S, when the program has one), or in a child run the one its parent ends it at. Enough is
+// kept for ending what the test started (a child, the analyzer, the window manager and the server) and for telling.
+inline int withinTestLimitMs(int wantedMs)
 {
-#ifdef KELVO_TEST_TIME_LIMIT_S
     constexpr qint64 kKeptMs = 20000;
-    const qint64 left = qint64(KELVO_TEST_TIME_LIMIT_S) * 1000 - testElapsedMs() - kKeptMs;
-    return static_cast<int>(qBound(qint64(0), left, qint64(wantedMs)));
+    bool child = false;
+    qint64 limitMs = qEnvironmentVariableIntValue(kChildLimitVariable, &child);
+    if (!child) {
+#ifdef KELVO_TEST_TIME_LIMIT_S
+        limitMs = qint64(KELVO_TEST_TIME_LIMIT_S) * 1000;
 #else
-    return wantedMs;
+        return wantedMs;
 #endif
+    }
+    return static_cast<int>(qBound(qint64(0), limitMs - testElapsedMs() - kKeptMs, qint64(wantedMs)));
 }
 
 // Whether the window came on the display within the waits' bound (one that holds on a loaded machine); told, with
@@ -237,7 +247,7 @@ inline QVector<QImage> childShots(const QString& filter, const char* shotsVariab
     }
     QProcessEnvironment variables;
     variables.insert(QString::fromLatin1(shotsVariable), own);
-    const int limitMs = childLimitMs(timeoutMs);
+    const int limitMs = withinTestLimitMs(timeoutMs);
     const DesktopSession::Run child = desktop.runThisProgram(filter, variables, limitMs);
     QStringList kept = QDir(own).entryList(QDir::Files);
     for (const QString& name : names)

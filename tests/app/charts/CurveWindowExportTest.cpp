@@ -340,7 +340,7 @@ TEST(CurveWindowExportOnScreenChild, TheCsvMessageStandsOverTheWindowWithTheKeyb
                                qEnvironmentVariable(kBoxShotsVariable) + QLatin1Char('/') + QLatin1String(kCsvBoxShot),
                                look);
     w.window->csvExport();
-    EXPECT_TRUE(EventWait::until([&] { return look.done; }, XvfbTest::kWaitMs));
+    EXPECT_TRUE(XvfbTest::lookEnded(look, 60000));
     ASSERT_EQ(asker.informations.size(), 1);
     XvfbTest::expectOverItsWindow(probe, look, w.window.get(),
                                   asker.informations.first().section(QStringLiteral(": "), 1));

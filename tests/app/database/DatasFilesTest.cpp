@@ -242,10 +242,13 @@ TEST_F(DatasFiles, AnEraseThatCannotMoveTheFileAsideRollsBack)
 {
     Datas* datas = loaded();
     ASSERT_TRUE(datas->addFactory(QStringLiteral("F"), QString()));
-    // A folder in the way of the saved file makes the rename fail.
+    // A folder in the way of the saved file makes the rename fail: a failure of its own, not told as a file that
+    // another program holds.
     ASSERT_TRUE(QDir().mkpath(defaultPath() + QStringLiteral("old")));
     QSignalSpy changes(datas, &Datas::dataBaseChange);
-    EXPECT_FALSE(datas->eraseDBFile());
+    bool held = true;
+    EXPECT_FALSE(datas->eraseDBFile(Datas::kHeldFileWaitMs, &held));
+    EXPECT_FALSE(held);
     EXPECT_EQ(changes.count(), 1);
     EXPECT_EQ(datas->getDatabaseLocation(), defaultPath());
     EXPECT_EQ(datas->getFactoryList(), QStringList{QStringLiteral("F")});

@@ -159,7 +159,7 @@ TEST_F(TreeViewOnScreenChild, TheExportsMessageStandsOverTheViewWithTheKeyboard)
                                qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + QLatin1String(kMessageShot),
                                look);
     view.onCSVExport();
-    EXPECT_TRUE(EventWait::until([&] { return look.done; }, 60000));
+    EXPECT_TRUE(XvfbTest::lookEnded(look, 60000));
     EXPECT_TRUE(QFile::exists(path));
     ASSERT_EQ(asker.informations.size(), 1);
     XvfbTest::expectOverItsWindow(probe, look, &view, asker.informations.first().section(QStringLiteral(": "), 1));

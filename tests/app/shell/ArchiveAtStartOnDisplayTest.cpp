@@ -133,7 +133,8 @@ protected:
         return counts.value(0, -1).toInt();
     }
     std::string said() { return QString::fromLocal8Bit(m_analyzer.readAllStandardError()).toStdString(); }
-    // Waits for the wait box alone above the main window (at most 90 s); whether both were found.
+    // Waits for the wait box alone above the main window (at most 90 s, and never past what the test's time limit
+    // leaves); whether both were found.
     bool waitBoxOverMain(quint64& main, quint64& box)
     {
         return EventWait::until(
@@ -146,7 +147,7 @@ protected:
                 box = main != 0 && shown.size() == 2 && shown.last() != main ? shown.last() : 0;
                 return box != 0;
             },
-            90000);
+            XvfbTest::withinTestLimitMs(90000));
     }
     // Whether the box is centred on the main window, within a title bar.
     bool centredOn(quint64 box, quint64 main)
@@ -154,7 +155,8 @@ protected:
         const QPoint offset = m_probe->geometry(box).center() - m_probe->geometry(main).center();
         return std::abs(offset.x()) <= 40 && std::abs(offset.y()) <= 40;
     }
-    // Waits for a box of the analyzer with that title to hold the keyboard (at most 90 s): the box, or 0.
+    // Waits for a box of the analyzer with that title to hold the keyboard (at most 90 s, and never past what the
+    // test's time limit leaves): the box, or 0.
     quint64 activeBoxTitled(const QString& title)
     {
         quint64 box = 0;
@@ -164,11 +166,11 @@ protected:
                 box = shownWindows().contains(active) && m_probe->title(active) == title ? active : 0;
                 return box != 0;
             },
-            90000);
+            XvfbTest::withinTestLimitMs(90000));
         return box;
     }
     // Waits for the archive question above the main window with the keyboard, the window manager's and the display
-    // server's (at most 90 s); whether both were found.
+    // server's (at most 90 s, and never past what the test's time limit leaves); whether both were found.
     bool questionOverMain(quint64& main, quint64& question)
     {
         return EventWait::until(
@@ -185,7 +187,7 @@ protected:
                                : 0;
                 return question != 0;
             },
-            90000);
+            XvfbTest::withinTestLimitMs(90000));
     }
     // What a killed run left: a batch in both files, the archive under its unfinished name, the marker beside it.
     void killedArchive(const QString& archive)
@@ -257,7 +259,7 @@ TEST_F(ArchiveAtStartOnDisplay, TheArchiveQuestionStandsAloneAboveTheMainWindow)
             done = shownWindows().contains(active) && m_probe->title(active) == QStringLiteral("Archive") ? active : 0;
             return done != 0 && !QDir(archives()).entryList({QStringLiteral("Archive_*.db")}, QDir::Files).isEmpty();
         },
-        90000))
+        XvfbTest::withinTestLimitMs(90000)))
         << "no box after the archive; the analyzer said: " << said();
     QTest::qWait(1000);
     EXPECT_TRUE(save("archive-at-start-done.png"));
@@ -361,7 +363,7 @@ TEST_F(ArchiveAtStartOnDisplay, AnUnfinishedArchiveIsFinishedUnderTheWaitBoxThen
                            : 0;
             return question != 0;
         },
-        90000))
+        XvfbTest::withinTestLimitMs(90000)))
         << "no archive question after the outcome; shown: " << titles(shownWindows()).toStdString();
     EXPECT_EQ(shownWindows(), (QVector<quint64>{main, question})) << titles(shownWindows()).toStdString();
     ASSERT_TRUE(input.keys({QStringLiteral("Escape")}));
@@ -435,7 +437,7 @@ TEST_F(ArchiveAtStartOnDisplay, AFinishingThatWaitsForAnotherProgramIsStoppedWit
         << "; the analyzer said: " << said();
     // Its text and the Abort button make the box grow once the wait is told.
     const QRect first = m_probe->geometry(box);
-    ASSERT_TRUE(EventWait::until([&] { return m_probe->geometry(box) != first; }, 60000))
+    ASSERT_TRUE(EventWait::until([&] { return m_probe->geometry(box) != first; }, XvfbTest::withinTestLimitMs(60000)))
         << "the wait box never told the wait; the analyzer said: " << said();
     QTest::qWait(1000);
     EXPECT_TRUE(save("unfinished-archive-held.png"));

@@ -142,7 +142,7 @@ TEST_F(DatabaseRefusalOnDisplayChild, TheUpdatesBackupBoxStandsOverTheWindowWith
         probe, input, &w,
         qEnvironmentVariable(kRefusalShotsVariable) + QLatin1Char('/') + QLatin1String(kUpdateBackupShot), look);
     EXPECT_TRUE(checkedAfter([&] { EXPECT_TRUE(w.loadBackupDB(old)); }));
-    EXPECT_TRUE(EventWait::until([&] { return look.done; }, 60000));
+    EXPECT_TRUE(XvfbTest::lookEnded(look, 60000));
     ASSERT_EQ(asker.acknowledged.size(), 1);
     XvfbTest::expectOverItsWindow(probe, look, &w, asker.acknowledged.first().section(QStringLiteral(": "), 1));
     EXPECT_EQ(m_manager.started, 1);

@@ -98,7 +98,7 @@ protected:
         return process.waitForStarted(XvfbTest::kWaitMs);
     }
     // The window of process that the window manager shows, with the keyboard when asked so; 0 when none came
-    // within a minute.
+    // within a minute (or what the test's time limit leaves).
     quint64 windowShownBy(const QProcess& process, bool withKeyboard)
     {
         quint64 window = 0;
@@ -108,11 +108,11 @@ protected:
                 return window
                        && (!withKeyboard || (m_probe->activeWindow() == window && m_probe->inputFocus() == window));
             },
-            60000);
+            XvfbTest::withinTestLimitMs(60000));
         return shown ? window : 0;
     }
     // The analyzer program started in the work folder; its main window once shown over most of the screen (0 when
-    // none came within waitMs).
+    // none came within waitMs, or what the test's time limit leaves).
     quint64 startProgramToItsMainWindow(int waitMs = 120000)
     {
         if (!startProgram(m_analyzer))
@@ -124,7 +124,7 @@ protected:
                 return main && m_probe->title(main) == QStringLiteral("Kelvo Analyzer")
                        && m_probe->geometry(main).width() >= XvfbTest::kScreenWidth * 3 / 4;
             },
-            waitMs);
+            XvfbTest::withinTestLimitMs(waitMs));
         return shown ? main : 0;
     }
 
@@ -160,7 +160,7 @@ TEST_F(ProgramOnDisplay, ShowsItsMainWindowAndEndsWithZeroWhenTheWindowManagerCl
             shot = m_probe->screenshot();
             return !shot.isNull() && drawn(shot, place);
         },
-        120000);
+        XvfbTest::withinTestLimitMs(120000));
     ASSERT_TRUE(shown) << "no drawn main window; the analyzer said: "
                        << QString::fromLocal8Bit(m_analyzer.readAllStandardError()).toStdString();
     const QString artifacts = QStringLiteral(KELVO_ARTIFACTS_DIR);
@@ -169,7 +169,8 @@ TEST_F(ProgramOnDisplay, ShowsItsMainWindowAndEndsWithZeroWhenTheWindowManagerCl
 
     // The window manager asks the window to close, as its title bar's close button does.
     m_probe->requestClose(window);
-    ASSERT_TRUE(EventWait::until([&] { return m_analyzer.state() == QProcess::NotRunning; }, 120000))
+    ASSERT_TRUE(EventWait::until([&] { return m_analyzer.state() == QProcess::NotRunning; },
+                                 XvfbTest::withinTestLimitMs(120000)))
         << "the analyzer did not end";
     EXPECT_EQ(m_analyzer.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(m_analyzer.exitCode(), 0) << "the analyzer said: "
@@ -248,7 +249,7 @@ TEST_F(ProgramOnDisplay, ShowsItsToolbarIconsAndALanguageMenuOfTheInstalledLangu
             shot = m_probe->screenshot();
             return place.width() >= XvfbTest::kScreenWidth * 3 / 4 && !shot.isNull() && drawn(shot, place);
         },
-        120000));
+        XvfbTest::withinTestLimitMs(120000)));
     const QString artifacts = QStringLiteral(KELVO_ARTIFACTS_DIR);
     ASSERT_TRUE(QDir().mkpath(artifacts));
 
@@ -306,7 +307,7 @@ int settledGreen(XvfbTest::DisplayProbe& probe)
                 settled = green;
             return same;
         },
-        120000);
+        XvfbTest::withinTestLimitMs(120000));
     return settled;
 }
 
@@ -370,7 +371,7 @@ TEST_F(ProgramOnDisplay, TheWindowManagerClosingTheMainWindowWithTheSummaryOpenE
                 }
             return mainWindow != 0 && shown >= 2;
         },
-        60000);
+        XvfbTest::withinTestLimitMs(60000));
     ASSERT_TRUE(summary) << "no summary beside the main window; the child said: " << output.toStdString()
                          << QString::fromLocal8Bit(m_analyzer.readAllStandardError()).toStdString();
 
@@ -436,7 +437,7 @@ TEST_F(ProgramOnDisplay, AfterTheSummaryClosesTheFirstShortcutReachesTheMainWind
                 summary = active != mainWindow && shown().contains(active) ? active : 0;
                 return mainWindow != 0 && summary != 0;
             },
-            60000);
+            XvfbTest::withinTestLimitMs(60000));
         ASSERT_TRUE(summed) << "round " << round << ": no summary with the keyboard; the child said: " << said();
         QTest::qWait(XvfbTest::kWaitMs / 40);
         // The summary closed; once it is gone from the screen, the shortcut typed at once, as the tree of the
@@ -559,7 +560,7 @@ TEST_F(ProgramOnDisplay, ClosingTheMainWindowOrTheQuitShortcutDuringADockingTran
                     }
                 return mainWindow != 0 && progress != 0;
             },
-            90000);
+            XvfbTest::withinTestLimitMs(90000));
         ASSERT_TRUE(reading) << how
                              << ": no progress dialog beside the main window; the child said: " << output.toStdString()
                              << QString::fromLocal8Bit(m_analyzer.readAllStandardError()).toStdString();
@@ -612,7 +613,7 @@ TEST_F(ProgramOnDisplay, TheQuitShortcutWithTheArchiveConfigurationOpenEndsThePr
             dialog = active != mainWindow && m_probe->processOf(static_cast<uint32_t>(active)) == pid ? active : 0;
             return mainWindow != 0 && dialog != 0;
         },
-        90000);
+        XvfbTest::withinTestLimitMs(90000));
     ASSERT_TRUE(shown) << "no archive configuration with the keyboard; the child said: " << output.toStdString()
                        << QString::fromLocal8Bit(m_analyzer.readAllStandardError()).toStdString();
     // Purge the database: the question over the dialog, answered with Return; the dialog has the keyboard again.
@@ -807,9 +808,10 @@ TEST_F(ProgramOnDisplay, TheAlreadyRunningBoxOfASecondStartHasTheKeyboard)
                     main = m_probe->shownWindowOf(m_analyzer.processId());
                     return main && m_probe->title(main) == QStringLiteral("Kelvo Analyzer");
                 },
-                120000));
+                XvfbTest::withinTestLimitMs(120000)));
             m_probe->requestClose(main);
-            ASSERT_TRUE(EventWait::until([&] { return m_analyzer.state() == QProcess::NotRunning; }, 120000));
+            ASSERT_TRUE(EventWait::until([&] { return m_analyzer.state() == QProcess::NotRunning; },
+                                         XvfbTest::withinTestLimitMs(120000)));
             EXPECT_EQ(m_analyzer.exitCode(), 0);
         }
     }

@@ -35,8 +35,12 @@ public:
     HeldEmission(const HeldEmission&) = delete;
     HeldEmission& operator=(const HeldEmission&) = delete;
 
-    // The emitter's thread is held (waited for at most a minute).
-    bool entered() { return m_entered.tryAcquire(1, kLimitMs) && m_enteredSeen.load(std::memory_order_acquire); }
+    // The emitter's thread is held (waited for at most waitMs; a test whose emitter needs the test's thread's events
+    // until then looks with 0 while it processes them).
+    bool entered(int waitMs = kLimitMs)
+    {
+        return m_entered.tryAcquire(1, waitMs) && m_enteredSeen.load(std::memory_order_acquire);
+    }
     // Lets the emitter's thread go; whether it was still held (it had not given up waiting).
     bool open()
     {

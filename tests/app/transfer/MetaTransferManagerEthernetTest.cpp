@@ -4,6 +4,7 @@
 // manager left running.
 #include "EthernetManagerRun.h"
 #include "FakeBerth.h"
+#include "MetaRunEnds.h"
 
 #include "discovery/MetaTransferManager.h"
 #include "transfer/Transfer.h"
@@ -44,15 +45,8 @@ protected:
 
     TransferManagerEthernet* ethernet() { return static_cast<TransferManagerEthernet*>(m_meta->ethernetManager()); }
 
-    // Starts the run and waits for its end and a while after it; the number of end signals.
-    int runToEnd()
-    {
-        QSignalSpy finished(m_meta.get(), &MetaTransferManager::sg_retrieveFinished);
-        m_meta->start();
-        finished.wait(60000);
-        QTest::qWait(300);
-        return finished.count();
-    }
+    // Starts the run and waits for its end; the number of end signals once every thread of the run has ended.
+    int runToEnd() { return transfertest::endsOfARun(*m_meta, 60000); }
 
     // Neither manager is running nor has a thread of its own still running (waited for a while).
     bool idle()

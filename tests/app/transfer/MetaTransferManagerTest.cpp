@@ -7,6 +7,7 @@
 #include "HeldEmission.h"
 #include "HeldFileLock.h"
 #include "HeldWriteTransaction.h"
+#include "MetaRunEnds.h"
 #include "StandInApplication.h"
 #include "TransferDialogs.h"
 
@@ -147,15 +148,8 @@ protected:
         DatasFixture::TearDown();
     }
 
-    // Starts the run and waits for its end and a while after it; the number of end signals.
-    int runToEnd()
-    {
-        QSignalSpy finished(m_meta.get(), &MetaTransferManager::sg_retrieveFinished);
-        m_meta->start();
-        finished.wait(30000);
-        QTest::qWait(300);
-        return finished.count();
-    }
+    // Starts the run and waits for its end; the number of end signals once every thread of the run has ended.
+    int runToEnd() { return transfertest::endsOfARun(*m_meta, 30000); }
 
     QStringList m_ethernetLog;
     EventLog m_events;
@@ -275,18 +269,23 @@ TEST_F(MetaTransferManagerTest, TheSummaryTellsWhatEndedTheRunFirst)
         // The first cancel of a thread of the run: the wait given up.
         HeldEmission gaveUp(*context, &TransferContext::sg_canceled,
                             [] { return QThread::currentThread() != qApp->thread(); });
+        // For the stop that comes while the run waits: the waiting thread held as it tells the wait's start, so
+        // that the wait is provably not given up when the stop comes, however long the click takes.
+        HeldEmission waiting(*context, &TransferContext::sg_resultsFileHeld,
+                             [&c](bool held) { return held && c.stopFirst; });
         QSignalSpy finished(m_meta.get(), &MetaTransferManager::sg_retrieveFinished);
         m_meta->start();
         // The run's own threads need this one's events until then.
         if (c.stopFirst) {
-            ASSERT_TRUE(QTest::qWaitFor([context] { return context->isResultsFileHeld(); }, 60000));
+            ASSERT_TRUE(QTest::qWaitFor([&waiting] { return waiting.entered(0); }, HeldEmission::kLimitMs));
         } else {
             ASSERT_TRUE(QTest::qWaitFor([context] { return context->isCanceled(); }, 60000));
             ASSERT_TRUE(gaveUp.entered());
         }
         LoaderWindow::getInstance()->findChild<QPushButton*>(QStringLiteral("pBtStop"))->click();
-        // A stop first: the cancels after it go by.
+        // A stop first: the cancels after it go by, and the wait it ends was still held (had not run out its hold).
         EXPECT_NE(gaveUp.open(), c.stopFirst);
+        EXPECT_EQ(waiting.open(), c.stopFirst);
         ASSERT_TRUE(finished.count() > 0 || finished.wait(60000));
         QObject::disconnect(take);
         EXPECT_TRUE(reader.taken());

@@ -759,7 +759,7 @@ bool ResultRowMakerThread::prepareStatements(Load& load, bool fromTheEnd)
         m_iCountDataVersion = m_bCountKnown ? dataVersion(database) : -1;
         // A window that few results fall in is searched on its index (TimeWindowChoice); the rows are the same, and
         // the last pages are read from the end of the same text, but for a window of days walked along the order
-        // from its newest end (its last pages are read from the end of the window searched) and a spindle's or a
+        // from the end the list starts at (its last pages are read from the end of the window searched) and a spindle's or a
         // tool's rows in the order of the days, whose road is chosen for each end.
         const int pageSize = lockedPageSize();
         m_sBuiltStatement = load.statement;

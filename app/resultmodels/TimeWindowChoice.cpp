@@ -341,16 +341,17 @@ QString TimeWindowChoice::forwardStatementFor(QSqlDatabase& db, const QString& s
     const QString walked = ResultToolRowHybridFilterFactory::dateWindowWalked(statement);
     const qint64 most = walked.isEmpty() ? -1 : fileBound(db, pageSize);
     if (most >= 0) {
+        // The results beyond the window at the end the list starts from: the newer ones going down, the older ones
+        // going up (its walk reads them first).
+        const bool descending = statement.endsWith(QLatin1String(" DESC"));
         QSqlQuery query(db);
         query.setForwardOnly(true);
-        if (query.prepare(ResultToolRowHybridFilterFactory::dateWindowNewer())) {
-            query.bindValue(QStringLiteral(":EndDate"), binds.value(QStringLiteral(":EndDate")));
-            query.bindValue(QStringLiteral(":timeWindowBound"), most + 1);
-            if (query.exec() && query.next() && query.value(0).toLongLong() <= most) {
-                query.finish();
-                return chosen(db, statement, binds, pageSize, false, 0, known, true);
-            }
-        }
+        const qint64 beyond = timeWindowChoiceCounted(query, binds,
+                                                      descending ? ResultToolRowHybridFilterFactory::dateWindowNewer()
+                                                                 : ResultToolRowHybridFilterFactory::dateWindowOlder(),
+                                                      most + 1);
+        if (beyond >= 0 && beyond <= most)
+            return chosen(db, statement, binds, pageSize, false, 0, known, true);
     }
     return statementFor(db, statement, binds, pageSize, known);
 }
@@ -438,7 +439,7 @@ QString TimeWindowChoice::endStatementFor(QSqlDatabase& db, const QString& state
 }
 
 QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, const QMap<QString, QVariant>& binds,
-                                 int pageSize, bool fromTheEnd, int endRows, Known* known, bool newestWalked,
+                                 int pageSize, bool fromTheEnd, int endRows, Known* known, bool startWalked,
                                  const std::function<bool()>& cancelled, Counted* wholeCount)
 {
     using Factory = ResultToolRowHybridFilterFactory;
@@ -459,11 +460,15 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
     const QString walkedDays = Factory::dateWindowWalked(statement);
     if (!db.isOpen()
         || (std::all_of(std::begin(roads), std::end(roads), [](const Road& road) { return road.searched.isEmpty(); })
-            && days.isEmpty() && led.isEmpty() && place.isEmpty() && controllersDays.isEmpty() && !newestWalked))
-        return newestWalked ? walkedDays : statement;
+            && days.isEmpty() && led.isEmpty() && place.isEmpty() && controllersDays.isEmpty() && !startWalked))
+        return startWalked ? walkedDays : statement;
     const qint64 results = fileResults(db);
     if (results < 0)
-        return newestWalked ? walkedDays : statement;
+        return startWalked ? walkedDays : statement;
+    // Whether the end the rows are read from holds the newest results: the start of a list going down, the end of one
+    // going up.
+    const bool descending = statement.endsWith(QLatin1String(" DESC"));
+    const bool newerFirst = descending != fromTheEnd;
     const qint64 most = bound(results, pageSize);
     QSqlQuery query(db);
     query.setForwardOnly(true);
@@ -491,11 +496,11 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
                                    : Factory::placeMerged(walkedDays, controllers);
         return merged.isEmpty() ? walkedDays : merged;
     };
-    // At the newest end (at most the bound of the file's results newer than it, forwardStatementFor): walked where
-    // the selection holds at least a page of results in it. Where it holds fewer, the walk reads every result of the
-    // selection before it ends (a window past the file's end read the whole file for no row), its search no more
-    // than the page.
-    if (newestWalked && !walkedDays.isEmpty()) {
+    // At the end the list starts from (at most the bound of the file's results beyond it there, forwardStatementFor):
+    // walked where the selection holds at least a page of results in it. Where it holds fewer, the walk reads every
+    // result of the selection before it ends (a window past the file's end read the whole file for no row), its
+    // search no more than the page.
+    if (startWalked && !walkedDays.isEmpty()) {
         const qint64 page = std::max(1, pageSize);
         const QString inside = !controllersDays.isEmpty() ? Factory::placeDateWindowCount(statement, 0)
                                : !Factory::unitDateWindowSearched(statement).isEmpty() ? Factory::unitDateWindowCount()
@@ -525,7 +530,7 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
     // past the window's where it is within it. What is counted stays within about twice what the cheaper road reads.
     if (!roads[2].searched.isEmpty() && statement.contains(QLatin1String(" ORDER BY res_resNum "))) {
         // The newer results lie beyond it where a list going down is read from its start, or one going up from its end.
-        const QString beyond = Factory::unitDateWindowBeyond(fromTheEnd != statement.endsWith(QLatin1String(" DESC")));
+        const QString beyond = Factory::unitDateWindowBeyond(newerFirst);
         for (qint64 limit = most; limit > 0 && limit < results; limit *= 4) {
             const qint64 outside = counted(beyond, limit + 1);
             if (outside < 0 || outside <= limit)
@@ -552,8 +557,7 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
         // share of it: what is counted stays a share of what the cheaper road reads.
         const QString units = Factory::placeDateWindowUnits(statement);
         if (!units.isEmpty()) {
-            const bool descending = statement.endsWith(QLatin1String(" DESC"));
-            const QString beyond = Factory::placeDateWindowCount(statement, descending != fromTheEnd ? 1 : -1);
+            const QString beyond = Factory::placeDateWindowCount(statement, newerFirst ? 1 : -1);
             const QString inside = Factory::placeDateWindowCount(statement, 0);
             // Weighed on the file's days first: a window of fewer than half the days beyond it is not walked; one of
             // at least as many days as lie beyond it is, where it holds a page of the place's results (the walk of a
@@ -563,7 +567,7 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
             if (prepared(Factory::windowDaysInFile()) && query.exec() && query.next() && !query.value(0).isNull()
                 && !query.value(2).isNull()) {
                 const double windowDays = query.value(2).toDouble();
-                const double beyondDays = query.value(descending != fromTheEnd ? 1 : 0).toDouble();
+                const double beyondDays = query.value(newerFirst ? 1 : 0).toDouble();
                 walk = windowDays > 0 && beyondDays <= 2 * windowDays;
                 counts = beyondDays > windowDays;
             }
@@ -607,20 +611,24 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
             if (!walked.isEmpty())
                 return walked;
         }
-        // Its last rows, of a window that holds the file's oldest results (at most the bound before it) and more than
-        // the bound of the place's: walked from the oldest end, as forwardStatementFor walks the newest.
+        // Its last rows, of a window that holds the file's results at the list's end (at most the bound beyond it
+        // there: the oldest results going down, the newest going up) and more than the bound of the place's: walked
+        // from that end, as forwardStatementFor walks its start.
         if (fromTheEnd && !walkedDays.isEmpty()) {
-            const qint64 older = counted(Factory::dateWindowOlder(), most + 1);
-            if (older >= 0 && older <= most && counted(Factory::placeDateWindowCount(statement, 0), most + 1) > most)
+            const qint64 beyond = counted(newerFirst ? Factory::dateWindowNewer() : Factory::dateWindowOlder(),
+                                          most + 1);
+            if (beyond >= 0 && beyond <= most && counted(Factory::placeDateWindowCount(statement, 0), most + 1) > most)
                 return walkedAlong();
         }
         // A controller's first rows, of a window that holds more than the bound of its results and at least as many
-        // as it holds after the window: walked from the newest end on its own index of the numbers (the planner's
-        // road reads the window's results with their table rows and sorts them).
+        // as it holds beyond the window at the list's start: walked from that end on its own index of the numbers (the
+        // planner's road reads the window's results with their table rows and sorts them).
         if (!fromTheEnd && placeDays.isEmpty() && !walkedDays.isEmpty()) {
             const qint64 inside = counted(Factory::placeDateWindowCount(statement, 0), results);
-            const qint64 newer = inside > most ? counted(Factory::placeDateWindowCount(statement, 1), inside + 1) : -1;
-            if (newer >= 0 && newer <= inside)
+            const qint64 beyond = inside > most ? counted(Factory::placeDateWindowCount(statement, newerFirst ? 1 : -1),
+                                                          inside + 1)
+                                                : -1;
+            if (beyond >= 0 && beyond <= inside)
                 return walkedDays;
         }
         // A place's rows from either end (a controller's last rows), of a window that spans at least twice the file's
@@ -633,12 +641,12 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
         // the walk reads, and nothing is where the days already tell the search.
         if ((!placeDays.isEmpty() || fromTheEnd) && !walkedDays.isEmpty() && prepared(Factory::windowDaysInFile())
             && query.exec() && query.next() && !query.value(0).isNull() && !query.value(2).isNull()) {
-            const double beyondDays = query.value(fromTheEnd ? 0 : 1).toDouble();
+            const double beyondDays = query.value(newerFirst ? 1 : 0).toDouble();
             const double windowDays = query.value(2).toDouble();
             query.finish();
             bool walk = false;
             if (windowDays > 0 && 2 * beyondDays <= windowDays) {
-                const QString beyond = Factory::placeDateWindowCount(statement, fromTheEnd ? -1 : 1);
+                const QString beyond = Factory::placeDateWindowCount(statement, newerFirst ? 1 : -1);
                 for (qint64 limit = 4 * most; limit > 0; limit *= 4) {
                     const qint64 outside = counted(beyond, limit + 1);
                     if (outside < 0 || (outside > limit && limit >= results))
@@ -1032,6 +1040,11 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
         const bool ownWithin = unitWindow >= 0 && unitWindow <= most;
         if (ownWithin && noneHolds())
             return ownUnit;
+        // A window that holds no result of the file (past its end; looked at where it holds none of the unit's): the
+        // roads below end on its search, which reads nothing, after counting the selection's tool rows (at ten
+        // million results longer than the list's page).
+        if (unitWindow <= 0 && counted(Factory::dateWindowCount(), 1) == 0)
+            return days;
         // In the order of the days the unit's own index of days gives the rows in the list's order from either end,
         // however many results the window holds: taken at once for a known selection (none of its tool rows away
         // from its unit) where a page of it stands among the first bound of the unit's results of the window at the

@@ -33,12 +33,12 @@
 // (unitDateWindowSearched), or, for its rows from either end in the order of the numbers, fewer than lie beyond it at that end
 // (the walk from there reads those first, each with its table row; unitDateWindowBeyond); a factory's, line's or area's on IDX_RESULT_CTRL_DATE, its controllers' results of the
 // window alone, in the order of the numbers and for the count (placeDateWindowSearched), but for a wide window (of
-// a controller too): its last rows walked from the oldest end where at most the bound of the file's results are older than the window and
+// a controller too): its last rows walked from the list's end where at most the bound of the file's results lie beyond the window there and
 // more than the bound of the place's are in it, its count of each unit's results on IDX_RESULT_VIEW_COUNT where the
 // window holds more than the bound and a fifth of the place's results (placeDateWindowUnitsCounted). A place's rows
 // of a window of days are walked from either end, its controllers' walks merged (placeMerged of dateWindowWalked),
 // where the window spans at least twice the file's days beyond it at that end and holds more than the bound of its
-// results and no fewer than lie beyond it (counted); a window at the newest end is walked only where the selection
+// results and no fewer than lie beyond it (counted); a window at the list's start is walked only where the selection
 // holds at least a page of results in it (one past the file's end holds none: searched, it reads nothing). A
 // controller's last rows the same way, walked on its own number index. A spindle's or a tool's
 // list in the order of the days sorts every tool row of it before its first row; one of more tool rows than the
@@ -141,15 +141,16 @@ public:
     // The count the choice read (none: -1), where db's file is still in the state it was read in.
     static qint64 stillCounted(QSqlDatabase& db, const Counted& counted);
     // The statement to run for a row statement read from its first row on (not from its end): a window of days in
-    // the order of the result numbers is walked along that order when at most the bound of the file's results are
-    // newer than it (the newest day: its first page at once, where the date index sorted the whole day first);
+    // the order of the result numbers is walked along that order when at most the bound of the file's results lie
+    // beyond it at the end the list starts from, newer going down, older going up (the newest day going down: its
+    // first page at once, where the date index sorted the whole day first);
     // otherwise statementFor.
     static QString forwardStatementFor(QSqlDatabase& db, const QString& statement, const QMap<QString, QVariant>& binds,
                                        int pageSize, Known* known = nullptr);
 
     // The statement whose last rows (rows of them, a page for 0) are read from its last one up
     // (reversedRowStatement), given the one chosen for reading from its first row (forward): the same but for a
-    // window of days walked from its newest end (then statementFor's road), a spindle or tool in the order of the
+    // window of days walked from the list's start (then statementFor's road), a spindle or tool in the order of the
     // days (its lead chosen for its other end) and a time of day of the results form (searched only within the
     // bound of the rows read, a result read at random weighed as several read in the order of an index: the walk
     // finds a short last page sooner). A place's window of days without a time of day: the road known chosen for the
@@ -191,11 +192,11 @@ private:
     static qint64 fileBound(QSqlDatabase& db, int pageSize);
     // statementFor, a lead of the results by day chosen for the rows read from the first one or (endRows of them)
     // the last one.
-    // newestWalked: a window of days at the newest end, walked along the order of the numbers unless the selection
+    // startWalked: a window of days at the list's start, walked along the order of the numbers unless the selection
     // holds less than a page of results in it.
     // cancelled: as statementFor's.
     static QString chosen(QSqlDatabase& db, const QString& statement, const QMap<QString, QVariant>& binds,
-                          int pageSize, bool fromTheEnd, int endRows, Known* known, bool newestWalked = false,
+                          int pageSize, bool fromTheEnd, int endRows, Known* known, bool startWalked = false,
                           const std::function<bool()>& cancelled = {}, Counted* wholeCount = nullptr);
     // A spindle's or a tool's window of days in the order of the numbers, read from its first row (or, fromTheEnd,
     // rows of them from its last one): its tool rows walked in that order, each one's result tested for the window

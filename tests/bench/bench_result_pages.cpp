@@ -41,15 +41,17 @@
 // first page with the roads of both ends, as a view's opening chooses them, a last page with its end's, as a click on
 // it does) against the fastest of the best statements of the same meaning that give its rows (a view's count and pages
 // sharing what their choices learnt, as the row thread's do), then the spindle and the tool under three days from that
-// day, then the windows of days again at the page size a result panel opens with (10) where the run's is another; then
-// the busy spindle of the copy below in both orders, and an area of that copy whose controllers number their results
-// apart from (below) every other controller's. The figures over 2 times their best (a best under 20 ms counted as 20
-// ms) are listed at the end.
+// day, then the windows of days again at the page size a result panel opens with (10) where the run's is another, and
+// at that page size in ascending order (oldest first) the first and last pages of the places above the spindle under
+// the windows of days and the newest day; then the busy spindle of the copy below in both orders, and an area of that
+// copy whose controllers number their results apart from (below) every other controller's. The figures over 2 times
+// their best (a best under 20 ms counted as 20 ms) are listed at the end.
 // Environment: KELVO_BENCH_PAGE_SIZE (default 50), KELVO_BENCH_RUNS (3), KELVO_BENCH_CAP_S (60),
 // KELVO_BENCH_PAGES_COPY (0: no copy, its figures left out), KELVO_BENCH_PAGES_PARTS (the parts run, of "views"
 // (the views' last pages), "next" (next and previous pages from a view's middle), "figures" (the counts and
-// windows), "matrix", "days10" (the windows of days at ten rows a page), "writer" (the last pages beside a writer, on
-// the copy) and "copy", comma-separated; all unless set), KELVO_BENCH_PAGES_NEXT_FROM (where in a view its next and
+// windows), "matrix", "days10" (the windows of days at ten rows a page), "ascending" (the places' windows of days in
+// ascending order at ten rows a page), "writer" (the last pages beside a writer, on the copy) and "copy",
+// comma-separated; all unless set), KELVO_BENCH_PAGES_NEXT_FROM (where in a view its next and
 // previous pages start, as parts of its pages, comma-separated; default 0.25,0.5: at ten million results a page
 // reached in the middle of a list is read row by row from its first one, so 0,1 starts from its first and last
 // page), KELVO_BENCH_PAGES_JUMP_BACK (the pages a jump back passes over; five unless set, a farther jump made once a
@@ -601,6 +603,10 @@ public:
     {
     }
 
+    // The lists of the places in ascending order (oldest first): their first and last pages alone, no count (the
+    // count is the same whatever the order).
+    void setAscending() { m_ascending = true; }
+
     using Built = std::function<ResultToolRowHybridFilterFactory::Statement(bool count, const QString& sort)>;
 
     void run(const PagesPlace& place, const PagesWindow& window, const Built& built)
@@ -616,7 +622,8 @@ public:
         const std::string where = std::string(place.name) + ", " + window.name + m_suffix;
         std::printf("\n== matrix: %s: %d results\n  count: %s\n  its plan: %s\n", where.c_str(), results,
                     qPrintable(countText), qPrintable(benchQueryPlan(m_db, countText, count.binds())));
-        figure("count, " + where, count, 0, countBests(place, window), 0, false);
+        if (!m_ascending)
+            figure("count, " + where, count, 0, countBests(place, window), 0, false);
         const int pages = (std::max(0, results) + m_pageSize - 1) / m_pageSize;
         const int rest = results > 0 ? results - (pages - 1) * m_pageSize : m_pageSize;
         for (const bool byDate : {false, true}) {
@@ -625,9 +632,9 @@ public:
             const ResultToolRowHybridFilterFactory::Statement rows = built(
                 false, byDate ? m_dateSort : QStringLiteral("res_resNum"));
             const std::string sorted = where + (byDate ? ", by date" : ", by number");
-            figure("first page, " + sorted, rows, 1, rowBests(place, window, byDate, true, m_pageSize), m_pageSize,
-                   byDate);
-            figure("last page, " + sorted, rows, -1, rowBests(place, window, byDate, false, rest), rest, byDate);
+            figure("first page, " + sorted, rows, 1, rowBests(place, window, byDate, !m_ascending, m_pageSize),
+                   m_pageSize, byDate);
+            figure("last page, " + sorted, rows, -1, rowBests(place, window, byDate, m_ascending, rest), rest, byDate);
         }
     }
 
@@ -944,6 +951,7 @@ private:
     // The count the choice of a count statement read whole (way 0), with the state of the file then.
     TimeWindowChoice::Counted m_counted;
     std::function<bool()> m_write;
+    bool m_ascending = false;
 };
 
 } // namespace
@@ -1467,14 +1475,14 @@ int main(int argc, char** argv)
         QList<PagesStatementFigure> figures;
         const auto statementOf = [](int kind, const QList<QVariant>& selection,
                                     const QMap<Enum_ProfileColumn, struct_FilterConfiguration>& filters, bool count,
-                                    const QString& sort = QStringLiteral("res_resNum")) {
+                                    const QString& sort = QStringLiteral("res_resNum"), bool ascending = false) {
             ResultToolRowHybridFilterFactory factory;
             const QMap<Enum_ProfileColumn, Filter> made = makeFilters(filters);
             for (auto it = made.constBegin(); it != made.constEnd(); ++it)
                 factory.addFilter(it.key(), it.value());
             factory.setBatchDecrementsShown(false);
-            return count ? factory.countStatement(kind, selection, false, sort, false)
-                         : factory.rowStatement(kind, selection, false, sort, false);
+            return count ? factory.countStatement(kind, selection, false, sort, ascending)
+                         : factory.rowStatement(kind, selection, false, sort, ascending);
         };
         using Named = QPair<const char*, QList<QVariant>>;
         for (const Named& place :
@@ -1915,6 +1923,22 @@ int main(int argc, char** argv)
                         });
             }
             programPages.summary();
+        }
+        // The windows of days and the newest day again in ascending order (oldest first), at the page size a result
+        // panel opens with, for the places above the spindle: their first and last pages.
+        if (pagesPart("ascending")) {
+            PagesMatrix ascending{db,     kPagesProgramPageSize,
+                                  runs,   byDate->sortColumn,
+                                  status, ", page size " + std::to_string(kPagesProgramPageSize) + ", ascending"};
+            ascending.setAscending();
+            for (const PagesPlace& place : places)
+                for (const PagesWindow& window : windows)
+                    if (place.kind <= Kind::SELECTION_UNIT && window.index == QLatin1String("IDX_RESULT_DATE_ORDER")
+                        && pagesMatch(place.name, window.name))
+                        ascending.run(place, window, [&](bool count, const QString& sort) {
+                            return statementOf(place.kind, place.selection, window.filters, count, sort, true);
+                        });
+            ascending.summary();
         }
 
         // A tool used only on older results of a unit, as a tool exchanged on a spindle long ago leaves its rows: on a

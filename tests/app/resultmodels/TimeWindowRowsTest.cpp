@@ -7,8 +7,9 @@
 // The same for every selection kind, a spindle's and a tool's tool rows led by the window's results (a result named
 // by several tool rows, by rows of another spindle, serial or unit, by the rows of another controller's result),
 // and for a date-and-time window searched on its own index: rows, rows from the end and counts alike. A window of
-// days is walked along the order of the numbers from the newest end while it holds the newest results; a spindle's or
-// a tool's is searched among its unit's results while none of its tool rows names a result of another unit.
+// days is walked along the order of the numbers from an end of the list while it holds the file's results at that end
+// (the newest going down, the oldest going up); a spindle's or a tool's is searched among its unit's results while none
+// of its tool rows names a result of another unit.
 #include "AppTestSupport.h"
 #include "FactoryTestSupport.h"
 
@@ -291,8 +292,11 @@ protected:
                 .toLongLong();
         };
         const qint64 inside = begin <= end ? counted(QStringLiteral("date(res_date) BETWEEN '%1' AND '%2'")) : 0;
-        const qint64 beyond = counted(fromTheEnd ? QStringLiteral("date(res_date)<'%1'")
-                                                 : QStringLiteral("date(res_date)>'%2'"));
+        // The newer results lie beyond that end where a list going down is read from its start, or one going up
+        // from its end.
+        const bool newer = rows.text.endsWith(QLatin1String(" DESC")) != fromTheEnd;
+        const qint64 beyond = counted(newer ? QStringLiteral("date(res_date)>'%2'")
+                                            : QStringLiteral("date(res_date)<'%1'"));
         const QDate first = QDate::fromString(
             rowsOf(QStringLiteral("SELECT MIN(date(res_date)) FROM Result_table NOT INDEXED"), {}).value(0),
             Qt::ISODate);
@@ -301,7 +305,7 @@ protected:
             Qt::ISODate);
         const QDate from = QDate::fromString(begin, Qt::ISODate);
         const QDate to = QDate::fromString(end, Qt::ISODate);
-        const qint64 beyondDays = std::max<qint64>(0, fromTheEnd ? first.daysTo(from) : to.daysTo(last));
+        const qint64 beyondDays = std::max<qint64>(0, newer ? to.daysTo(last) : first.daysTo(from));
         const qint64 windowDays = std::max(first, from).daysTo(std::min(last, to)) + 1;
         if (controllers.isEmpty() || windowDays <= 0 || 2 * beyondDays > windowDays || inside <= bound
             || beyond > inside)
@@ -1155,10 +1159,56 @@ TEST_F(TimeWindowRows, ASpindlesLastPageTakesTheKeptRoadWithoutCountingAgainWhil
     EXPECT_GT(walked, 0);
 }
 
+// A spindle's or a tool's window of days that holds no result of the file (a month past its end, a year between its
+// first day and the others): its rows from either end in both orders and its count are the window's search, which
+// reads nothing, chosen without a count of the selection's tool rows (at ten million results longer than the list's
+// page); no row.
+TEST_F(TimeWindowRows, ASpindlesEmptyWindowOfDaysIsSearchedWithoutCountingItsToolRows)
+{
+    ASSERT_NO_FATAL_FAILURE(addToolRowsOfOwnUnits());
+    struct Days {
+        QDate begin, end;
+    };
+    for (const Days& w :
+         {Days{QDate(10000, 1, 1), QDate(10000, 1, 31)}, Days{QDate(2000, 1, 1), QDate(2000, 12, 31)}}) {
+        const Factory filter = windowFactory(PROFILE_COL_RESULT_DATE, w.begin, w.end);
+        for (const auto& selected : spindleAndTools()) {
+            for (const char* sort : {"res_resNum", " date(res_date), res_date"}) {
+                SCOPED_TRACE(w.begin.toString(Qt::ISODate).toStdString() + ", kind " + std::to_string(selected.first)
+                             + " " + selected.second.last().toString().toStdString() + ", " + sort);
+                const Factory::Statement rows = filter.rowStatement(selected.first, selected.second, false,
+                                                                    QLatin1String(sort), false);
+                const Factory::Statement count = filter.countStatement(selected.first, selected.second, false,
+                                                                       QLatin1String(sort), false);
+                TimeWindowChoice::Known known;
+                QStringList ran;
+                sqlite3* connection = traced(&ran);
+                const QString forward = TimeWindowChoice::forwardStatementFor(m_db, rows.text, rows.bindsByName(), 1,
+                                                                              &known);
+                const QString end = TimeWindowChoice::endStatementFor(m_db, rows.text, rows.bindsByName(), 1, forward,
+                                                                      0, &known);
+                const QString counted = TimeWindowChoice::statementFor(m_db, count.text, count.bindsByName(), 1,
+                                                                       &known);
+                sqlite3_trace_v2(connection, 0, nullptr, nullptr);
+                EXPECT_EQ(forward, Factory::dateWindowSearched(rows.text));
+                EXPECT_EQ(end, Factory::dateWindowSearched(rows.text));
+                EXPECT_EQ(counted, Factory::dateWindowSearched(count.text));
+                EXPECT_FALSE(ran.contains(Factory::toolRowsCount(rows.text))
+                             || ran.contains(Factory::toolRowsCount(count.text)))
+                    << ran.join(QLatin1Char('\n')).toStdString();
+                EXPECT_TRUE(rowsOf(forward, rows.binds()).isEmpty());
+                EXPECT_TRUE(rowsOf(Factory::reversedRowStatement(end), rows.binds()).isEmpty());
+                EXPECT_EQ(rowsOf(counted, count.binds()), QStringList{QStringLiteral("0")});
+            }
+        }
+    }
+}
+
 // A window of days in the order of the result numbers, walked along that order instead of searched on a date index:
 // the same rows in the same order from either end; the forward road walks it only while at most the bound of the
-// file's results are newer than the window (the newest day), and otherwise takes the statement's own road.
-TEST_F(TimeWindowRows, AWindowOfDaysIsWalkedFromTheNewestEndOnly)
+// file's results lie beyond the window at the list's start (newer than the newest day going down, older than the
+// oldest going up: the walk reads them first), and otherwise takes the statement's own road.
+TEST_F(TimeWindowRows, AWindowOfDaysIsWalkedOnlyFromAnEndThatFewResultsLieBeyond)
 {
     QSqlQuery query(m_db);
     ASSERT_TRUE(query.exec(QStringLiteral("SELECT MAX(rowid) FROM Result_table")) && query.next());
@@ -1252,25 +1302,30 @@ TEST_F(TimeWindowRows, AWindowOfDaysIsWalkedFromTheNewestEndOnly)
                 EXPECT_EQ(rowsOf(withRowId(along), built.binds()), got);
                 EXPECT_EQ(rowsOf(withRowId(Factory::reversedRowStatement(along)), built.binds()),
                           rowsOf(withRowId(Factory::reversedRowStatement(built.text)), built.binds()));
-                // At the newest end where the selection holds at least a page in the window (all of this file's
-                // results are the controller's); a place's or a controller's too where its window holds more than the
-                // bound and no fewer than are newer.
+                // At the end the list starts from (the newest going down, the oldest going up) where the selection
+                // holds at least a page in the window (all of this file's results are the controller's); a place's or
+                // a controller's too where its window holds more than the bound and no fewer than lie beyond it there.
                 const qint64 selected = kind == Factory::SELECTION_UNIT ? unitWindow : window;
+                const qint64 beforeStart = ascending ? older : newer;
+                const qint64 beyondEnd = ascending ? newer : older;
                 const QString other = kind == Factory::SELECTION_FACTORY ? walkedFromItsEnd(built, false, bound, own)
-                                      : kind == Factory::SELECTION_CONTROLLER && window > bound && newer <= window
+                                      : kind == Factory::SELECTION_CONTROLLER && window > bound && beforeStart <= window
                                           ? walked
                                           : own;
-                EXPECT_EQ(forward, newer <= bound && selected >= 50 ? along : other)
-                    << newer << " newer results, " << selected << " of the selection in the window, bound " << bound;
-                controllerWalks += kind == Factory::SELECTION_CONTROLLER && newer > bound && forward == walked ? 1 : 0;
-                // A place's or a controller's window that holds the file's oldest results and more than the bound
-                // is walked from the oldest end too, as one that holds no fewer than are older.
-                const bool oldestWalked = kind != Factory::SELECTION_UNIT && older <= bound && window > bound;
+                EXPECT_EQ(forward, beforeStart <= bound && selected >= 50 ? along : other)
+                    << beforeStart << " results before its start, " << selected
+                    << " of the selection in the window, bound " << bound;
+                controllerWalks += kind == Factory::SELECTION_CONTROLLER && beforeStart > bound && forward == walked
+                                       ? 1
+                                       : 0;
+                // A place's or a controller's window that holds the file's results at the list's end and more than
+                // the bound is walked from that end too, as one that holds no fewer than lie beyond it there.
+                const bool endWalked = kind != Factory::SELECTION_UNIT && beyondEnd <= bound && window > bound;
                 EXPECT_EQ(TimeWindowChoice::endStatementFor(m_db, built.text, built.bindsByName(), 50, forward),
-                          oldestWalked ? along
-                                       : (kind == Factory::SELECTION_UNIT ? ownFrom(true)
-                                                                          : walkedFromItsEnd(built, true, bound, own)))
-                    << older << " older results, " << window << " in the window, bound " << bound;
+                          endWalked ? along
+                                    : (kind == Factory::SELECTION_UNIT ? ownFrom(true)
+                                                                       : walkedFromItsEnd(built, true, bound, own)))
+                    << beyondEnd << " results beyond its end, " << window << " in the window, bound " << bound;
                 // The unit's wide window searched from its end: the statement's own last rows.
                 const QString end = TimeWindowChoice::endStatementFor(m_db, built.text, built.bindsByName(), 50,
                                                                       forward);
@@ -1955,8 +2010,10 @@ TEST_F(TimeWindowRows, APlacesWindowOfDaysIsReadOnItsControllersDates)
 // A factory's, area's or controller's window of days holding about as many of its results as lie beyond it at the
 // end read first (the file's days those of the window and the day after it): its first rows and its last ones walked
 // from that end on each unit's and type's range of IDX_RESULT_VIEW_COUNT, the window tested on the index, merged (no
-// sort of the window's results before the first row); the rows of the statement as built, in its order, with a status
-// beside the window too and in both orders. A window past the file's days is not walked (it would read every result).
+// sort of the window's results before the first row); going up, its first rows (no result older than the window)
+// walked along the order of the numbers on each controller's own index, as a newest day going down; the rows of the
+// statement as built, in its order, with a status beside the window too and in both orders. A window past the file's
+// days is not walked (it would read every result).
 TEST_F(TimeWindowRows, APlacesWindowOfDaysIsWalkedOnItsUnitsNumbersFromEitherEnd)
 {
     ASSERT_NO_FATAL_FAILURE(addPlacesAndToolRows());
@@ -1980,11 +2037,15 @@ TEST_F(TimeWindowRows, APlacesWindowOfDaysIsWalkedOnItsUnitsNumbersFromEitherEnd
                                                                               &known);
                 const QString end = TimeWindowChoice::endStatementFor(m_db, built.text, built.bindsByName(), 10,
                                                                       forward, 0, &known);
-                // The newer day beyond the window read first going down, none going up.
+                // The newer day beyond the window read first going down and last going up; none before it.
                 for (const QString* road : {&forward, &end}) {
                     const QString plan = rowsOf(*road, built.binds(), true).join(QStringLiteral("; "));
-                    EXPECT_TRUE(plan.contains(QLatin1String("SEARCH Result_table USING INDEX IDX_RESULT_VIEW_COUNT "
-                                                            "(res_cUniqueIdentifier=? AND res_tuID=? AND res_type=?)")))
+                    const bool along = ascending && road == &forward;
+                    EXPECT_TRUE(plan.contains(
+                        along ? QLatin1String(
+                            "SEARCH Result_table USING INDEX IDX_RESULT_CTRL_NUM (res_cUniqueIdentifier=?)")
+                              : QLatin1String("SEARCH Result_table USING INDEX IDX_RESULT_VIEW_COUNT "
+                                              "(res_cUniqueIdentifier=? AND res_tuID=? AND res_type=?)")))
                         << plan.toStdString();
                     EXPECT_FALSE(plan.contains(QLatin1String("USE TEMP B-TREE FOR ORDER BY"))) << plan.toStdString();
                 }

@@ -7,8 +7,8 @@
 // warning of the run is shown first, once, in a box. It opens (show(), never a nested event loop) wide enough for
 // its columns; while shown it keeps the main window disabled and stands above it (MainWindowHold). One
 // process-wide instance.
-// The storage thread calls clearInfo, addInfo and addErrors from its own thread: the records are changed under
-// the dialog's mutex, and every widget change is made in the GUI thread (queued there from another thread).
+// The storage thread calls addInfo and addErrors from its own thread: the records are changed under the dialog's
+// mutex, and every widget change is made in the GUI thread (queued there from another thread).
 // Everything else: GUI thread only.
 #pragma once
 

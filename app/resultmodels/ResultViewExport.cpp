@@ -46,6 +46,17 @@ bool resultViewExportFlush(QFileDevice& file)
     return file.flush() || file.flush();
 }
 
+// After a write into file failed: a write that the file system cut short tells no reason, the write of what is left
+// does. The bytes the file holds back are written out; where it holds none (a stream drops what it could not write)
+// one more byte is, the file being thrown away.
+void resultViewExportWriteAgain(QFileDevice& file)
+{
+    if (!resultViewExportFlush(file) || file.error() != QFileDevice::NoError)
+        return;
+    file.write("\n", 1);
+    resultViewExportFlush(file);
+}
+
 // What the file system said of the lines file or else of the file.
 QString resultViewExportFailure(const QFileDevice* body, const QFileDevice& file)
 {
@@ -247,11 +258,11 @@ void ResultViewExport::finish(const RowLoadReply& reply)
         return;
     }
     if (failed) {
-        // What the file system said of a failed write, when it said something (the CSV's stream writes what it
-        // holds through the file, whose write of the rest tells why).
-        if (m_writeFailed && !m_body)
-            resultViewExportFlush(*m_file);
-        const QString written = resultViewExportFailure(m_body.get(), *m_file);
+        // What the file system said of a failed write (into the lines file, or the CSV's), when it said something.
+        QFileDevice& device = m_body ? static_cast<QFileDevice&>(*m_body) : *m_file;
+        if (m_writeFailed)
+            resultViewExportWriteAgain(device);
+        const QString written = device.error() != QFileDevice::NoError ? device.errorString() : QString();
         const QString reason = reply.readFailed                      ? QStringLiteral("the rows could not be read")
                                : m_writeFailed && !written.isEmpty() ? written
                                                                      : QStringLiteral("the writing failed");

@@ -133,7 +133,6 @@ void StorageThread::run()
     // What ends the waits reaches them through this one receiver of the run (see StorageWakeRelay).
     StorageWakeRelay wakes(*m_pStorageStack, m_pContext);
     initModels();
-    emit sg_clearLoadInfo();
     resetLoadInfo();
     m_controllerTools.clear();
     m_bCanceled = false;
@@ -318,8 +317,13 @@ HeldFileWait::Watch StorageThread::resultsFileWatch()
         watch = m_pContext->resultsFileWatch();
     watch.stopped = [this] { return m_bCanceled || (m_pContext && m_pContext->isCanceled()); };
     watch.mostBusyTimeouts = HeldFileWait::kHeldFileBusyTimeouts;
-    // Told by the stop, with what it counts back, in place of the run's own telling.
-    watch.gaveUp = [this](const QString& file) { m_sResultsFileGivenUp = file; };
+    // Told by the stop, with what it counts back, in place of the run's own telling. The run ends at once, before
+    // the wait's end is told: a stop the user asks from then on comes after the give-up.
+    watch.gaveUp = [this](const QString& file) {
+        m_sResultsFileGivenUp = file;
+        if (m_pContext)
+            m_pContext->setCanceled(true);
+    };
     return watch;
 }
 
@@ -512,6 +516,12 @@ void StorageThread::stopStorage(const QString& cause)
 {
     if (stopped())
         return;
+    // The run ends here, before the rollback (which may take a while on a full disk): a stop the user asks during
+    // it finds the run ended, and the summary tells this cause rather than the stop.
+    if (m_pContext)
+        m_pContext->setCanceled(true);
+    if (m_stopHook)
+        m_stopHook();
     QSqlDatabase* db = database();
     if (db && GenericDataBase::isInTransaction(*db))
         db->rollback();
@@ -551,8 +561,6 @@ void StorageThread::stopStorage(const QString& cause)
             m_loadInfo.sAddress.isEmpty() ? m_pContext->getCurrentControllerName() : m_loadInfo.sControllerName,
             m_loadInfo.sAddress.isEmpty() ? m_pContext->getCurrentControllerAddress() : m_loadInfo.sAddress,
             m_sStopCause));
-        // Nothing may land above what was lost: the transfer ends here.
-        m_pContext->setCanceled(true);
     }
 }
 

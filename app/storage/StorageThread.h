@@ -35,6 +35,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class QSqlDatabase;
@@ -94,6 +95,9 @@ public:
     // Why the storage stopped for good in the last run (the results file could not be written, the disk ran
     // short); empty when it did not.
     const QString& stopCause() const { return m_sStopCause; }
+    // Called on the storage thread as the storage stops for good (stopStorage), before what it held is rolled back;
+    // tests act there. Set before the start.
+    void setStopHook(std::function<void()> hook) { m_stopHook = std::move(hook); }
 
     // ---- Batches and writers (the storage thread's own, see the thread rule) ------------------------------
     // The batches, the shared query and the statements on the calling thread's connection.
@@ -140,7 +144,6 @@ signals:
     void sg_setTighteningUnitCount(int iCount);
     void sg_setResultRetrievedCount(int iCount);
     void sg_setNextController();
-    void sg_clearLoadInfo();
     void sg_DownloadFromNetWork();
     void sg_DownloadFromBerth();
     void sg_controllerType(int eType);
@@ -237,9 +240,10 @@ private:
     void noteCommitted();
     void resetUnitCounters();
     bool stopped() const { return !m_sStopCause.isEmpty(); }
-    // Ends the storage of the run for good: what the open transaction held is rolled back and counted as not
-    // stored, the pending rows are dropped, the cause is told in the unit's summary and the transfer is stopped,
-    // so that nothing lands above what was lost (the next update asks for it again). Nothing is written after.
+    // Ends the storage of the run for good: the transfer is stopped first, so that nothing lands above what was lost
+    // (the next update asks for it again) and a stop the user asks meanwhile comes after this end; then what the
+    // open transaction held is rolled back and counted as not stored, the pending rows are dropped and the cause is
+    // told in the unit's summary. Nothing is written after.
     void stopStorage(const QString& cause);
     // Whether error is one after which the results file cannot be written (a full disk, an I/O error, a
     // read-only file, a damaged file); if so the storage is stopped with it. A transaction that SQLite rolled back
@@ -289,6 +293,7 @@ private:
     bool m_bCurveWarning = false;
     sLoadInfo m_committedInfo;
     QString m_sStopCause;
+    std::function<void()> m_stopHook;
     // The file whose wait the last statement gave up (resultsFileWatch), until the storage is stopped with it.
     QString m_sResultsFileGivenUp;
     bool m_bInTransaction = false;

@@ -175,6 +175,10 @@ void AnalyzerTransferManager::start(bool importFromZip)
     ThreadJoin::join(m_workerThread);
     ThreadJoin::join(m_storageThread);
     resetTransfer();
+    // Before the threads run: whatever stops the run from now on (a stop asked before the storage thread starts
+    // among it) is told in this run's summary.
+    if (m_bClearsSummary)
+        callDialog(loadInfoDialog(), "clearInfo");
     if (importFromZip)
         m_storageThread.setImportFromZip();
     m_workerThread.start(QThread::InheritPriority);
@@ -238,8 +242,7 @@ void AnalyzerTransferManager::connectFileImportDialogs()
     link(loaderWindow(), SIGNAL(sg_stopLoading()), this, SLOT(onCancel()));
     if (m_pTransfer)
         link(m_pTransfer, SIGNAL(sg_controllerCount(int)), loaderWindow(), SLOT(setControllerNumber(int)));
-    // Direct, so that the summaries the thread hands over next are never cleared after them.
-    link(&m_storageThread, SIGNAL(sg_clearLoadInfo()), loadInfoDialog(), SLOT(clearInfo()), Qt::DirectConnection);
+    m_bClearsSummary = true;
     link(&m_storageThread, SIGNAL(finished()), loadInfoDialog(), SLOT(showInfo()));
 }
 

@@ -85,7 +85,8 @@ protected:
     // The storage thread's progress and summary connections to the two dialogs handed over last.
     void connectStorageDialogs();
     // The dialog connections of the imports from a file: the progress dialog's stop cancels, the transfer
-    // gives its controller count, and the information dialog is cleared and shown by the storage thread.
+    // gives its controller count, the information dialog is cleared at each start, before either thread runs (a
+    // stop asked before the storage thread starts stays told), and shown once the storage thread has ended.
     void connectFileImportDialogs();
 
     TransferContext m_context;
@@ -99,4 +100,8 @@ protected:
 
 private:
     void resetTransfer();
+
+    // The information dialog is this manager's to clear at each start (connectFileImportDialogs); the other runs'
+    // owners clear it themselves.
+    bool m_bClearsSummary = false;
 };

@@ -10,6 +10,7 @@
 #include "ExportsFixture.h"
 #include "FileSizeCap.h"
 #include "HeldEmission.h"
+#include "HeldStep.h"
 #include "LogLevelScope.h"
 #include "PollingWriter.h"
 #include "../../libKelvo3core/batterytool/SessionLogRecords.h"
@@ -375,6 +376,29 @@ protected:
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=ViewExport.") + test});
     }
 
+    // The size of the whole export of kind of the model, written into the folder and removed; 0 when it failed.
+    qint64 wholeExportSize(ResultViewExport::Kind kind, const ProfileResultTreeModel& model)
+    {
+        const QString whole = m_folder->file(QStringLiteral("whole.csv"));
+        const bool written = exported(kind, model, whole) == ResultViewExport::OutcomeWritten;
+        const qint64 size = written ? QFileInfo(whole).size() : 0;
+        QFile::remove(whole);
+        return size;
+    }
+
+    // Runs the named test of this program in a child process (for a limit that is the whole process's): it passes
+    // there.
+    void passesInAChild(const QString& test)
+    {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        startChild(child, test, m_folder->path());
+        ASSERT_TRUE(child.waitForFinished(120000));
+        const QString output = QString::fromLocal8Bit(child.readAll());
+        EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+        EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+    }
+
     // The analyzer program started on the data folder that a killed child left (none: not started), which then goes;
     // then the next export of kind into the folder of path: it writes the file there, and nothing that the killed one
     // left stays beside it.
@@ -645,22 +669,14 @@ TEST_F(ViewExport, AReadThatFailedBeforeACancelIsToldAsTheFailure)
 TEST_F(ViewExport, AFileRefusedAtItsEndFailsWithTheFileSystemsReason)
 {
     if (!isViewExportChild()) {
-        QProcess child;
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        startChild(child, QStringLiteral("AFileRefusedAtItsEndFailsWithTheFileSystemsReason"), m_folder->path());
-        ASSERT_TRUE(child.waitForFinished(120000));
-        const QString output = QString::fromLocal8Bit(child.readAll());
-        EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-        EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+        passesInAChild(QStringLiteral("AFileRefusedAtItsEndFailsWithTheFileSystemsReason"));
         return;
     }
     ProfileResultTreeModel* model = firstPage(3, {QVariant(), QVariant(), QVariant(), 1});
     ASSERT_NE(model, nullptr);
     for (const ResultViewExport::Kind kind : {ResultViewExport::KindCsv, ResultViewExport::KindResultScan}) {
         SCOPED_TRACE(kind);
-        const QString whole = m_folder->file(QStringLiteral("whole.csv"));
-        ASSERT_EQ(exported(kind, *model, whole), ResultViewExport::OutcomeWritten);
-        const qint64 size = QFileInfo(whole).size();
+        const qint64 size = wholeExportSize(kind, *model);
         ASSERT_GT(size, 100000);
         const QString path = m_folder->file(QStringLiteral("refused.csv"));
         ResultViewExport job(kind, *model, path);
@@ -675,8 +691,48 @@ TEST_F(ViewExport, AFileRefusedAtItsEndFailsWithTheFileSystemsReason)
         EXPECT_EQ(finished.outcome(), ResultViewExport::OutcomeFailed);
         EXPECT_EQ(job.failure(), QString::fromLocal8Bit(std::strerror(EFBIG)));
         EXPECT_FALSE(QFile::exists(path)) << size << " " << QFileInfo(path).size();
-        QFile::remove(whole);
         QFile::remove(path);
+    }
+}
+
+// A write into the file fails among the rows (the process's file size limit at half the file's size, as a disk that
+// fills up) and the user cancels just before the row thread handles the end of the reading: the failure came first
+// and is told as the failure, with the file system's reason, and nothing is left. In a child process, as above.
+TEST_F(ViewExport, AWriteThatFailedBeforeACancelIsToldAsTheFailure)
+{
+    if (!isViewExportChild()) {
+        passesInAChild(QStringLiteral("AWriteThatFailedBeforeACancelIsToldAsTheFailure"));
+        return;
+    }
+    ProfileResultTreeModel* model = firstPage(3, {QVariant(), QVariant(), QVariant(), 1});
+    ASSERT_NE(model, nullptr);
+    for (const ResultViewExport::Kind kind : {ResultViewExport::KindCsv, ResultViewExport::KindResultScan}) {
+        SCOPED_TRACE(kind);
+        const qint64 size = wholeExportSize(kind, *model);
+        ASSERT_GT(size, 100000);
+        // The row thread held once the reading has ended, before it handles the end (it outlives the export).
+        HeldStep atTheEnd;
+        const QString path = m_folder->file(QStringLiteral("refused.csv"));
+        ResultViewExport job(kind, *model, path);
+        HeardOutcome finished(job);
+        job.setReadingEndHook([&atTheEnd] { atTheEnd.hold(); });
+        bool held = false;
+        bool ended = false;
+        {
+            apptest::FileSizeCap cap(static_cast<rlim_t>(size / 2));
+            ASSERT_TRUE(cap.set());
+            ASSERT_TRUE(job.start());
+            held = atTheEnd.entered();
+            job.cancel();
+            EXPECT_TRUE(atTheEnd.open());
+            ended = finished.wait(120000);
+        }
+        ASSERT_TRUE(held);
+        ASSERT_TRUE(ended);
+        EXPECT_EQ(finished.outcome(), ResultViewExport::OutcomeFailed);
+        EXPECT_EQ(job.failure(), QString::fromLocal8Bit(std::strerror(EFBIG)));
+        EXPECT_FALSE(QFile::exists(path));
+        EXPECT_EQ(othersIn(m_folder->path(), {}), QStringList());
     }
 }
 

@@ -32,6 +32,7 @@
 #include <QSqlError>
 #include <QUuid>
 
+#include <atomic>
 #include <functional>
 #include <thread>
 #include <vector>
@@ -542,6 +543,41 @@ TEST_F(StorageRun, AnEndCommitHeldPastItsBoundStoresNothingAndTellsIt)
     ASSERT_FALSE(summaries(units).isEmpty());
     EXPECT_EQ(summaries(units).last().iResultsStored, 2);
     EXPECT_TRUE(m_context.getTransferErrors().isEmpty());
+}
+
+// The run's end commit gives up on a results file another program holds, and the user stops the run as the wait's end
+// is told (the thread held there, before it stops the storage): the give-up ended the run first, the stop comes after
+// it, and the results not stored are told.
+TEST_F(StorageRun, AStopAsTheGivenUpWaitIsToldOverComesAfterTheGiveUp)
+{
+    const apptest::BusyTimeoutScope busy(100);
+    const QList<StorageObject> objects = twoResultsOfOneUnit();
+    std::atomic<bool> over{false};
+    HeldEmission toldOver(m_context, &TransferContext::sg_resultsFileHeld, [&over](bool held) {
+        if (!held)
+            over = true;
+        return !held;
+    });
+    {
+        apptest::HeldReadThread reader(Datas::getInstance()->getDatabaseLocation(), apptest::HeldFileLock::Read);
+        const QMetaObject::Connection take = startReadAtTheEnd(objects, reader);
+        const bool told = EventWait::until([&over] { return over.load(); }, 120000);
+        const bool held = told && toldOver.entered();
+        // What the progress dialog's Stop calls (AnalyzerTransferManager::onCancel).
+        EXPECT_FALSE(m_context.stopFirst());
+        EXPECT_TRUE(toldOver.open());
+        EXPECT_TRUE(held);
+        EXPECT_TRUE(m_thread.wait(120000));
+        reader.release();
+        ASSERT_TRUE(m_thread.wait(30000));
+        QObject::disconnect(take);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rows(QStringLiteral("Result_table")), 0);
+    int notStored = 0;
+    for (const ContextError& error : m_context.getTransferErrors())
+        notStored += error.getCode() == TRANSFER_ERROR_RESULTS_NOT_STORED ? 1 : 0;
+    EXPECT_EQ(notStored, 1);
 }
 
 // While the run's end commit waits for another program's read of the results file, a look-up of the transfer for

@@ -28,8 +28,9 @@ protected:
         transfertest::removeDialogs();
         ExportFixture::TearDown();
     }
-    // As the configuration window does: load, read the identity, describe the controller, place it and start.
-    bool importOnce(const QString& zip)
+    // As the configuration window does before it starts: load, read the identity, describe the controller and
+    // place it; whether the manager is ready.
+    static bool prepared(const QString& zip)
     {
         TransferManagerKelvo3DB* manager = TransferManagerKelvo3DB::getInstance();
         EXPECT_TRUE(manager->loadDatabase(zip));
@@ -38,7 +39,13 @@ protected:
         EXPECT_TRUE(manager->loadControllerInfos());
         manager->getControllerInfo();
         manager->setControllerLocation({QStringLiteral("F"), QStringLiteral("L"), QStringLiteral("W")});
-        if (!manager->isReady())
+        return manager->isReady();
+    }
+    // ... and starts.
+    bool importOnce(const QString& zip)
+    {
+        TransferManagerKelvo3DB* manager = TransferManagerKelvo3DB::getInstance();
+        if (!prepared(zip))
             return false;
         QSignalSpy finished(manager, &AnalyzerTransferManager::sg_retrieveFinished);
         manager->start(true);
@@ -72,6 +79,22 @@ TEST_F(ExportManager, ImportRunsOnTheThreadsAndASecondOneWarns)
     ASSERT_EQ(errors.size(), 1);
     EXPECT_EQ(errors.first().getCode(), TRANSFER_ERROR_RESULTS_ALREADY_EXIST);
     EXPECT_EQ(errors.first().getValue().toInt(), 2);
+}
+
+// A stop of an import before its storage thread has started (held there as it starts) is told in the summary as the
+// stop, and nothing is imported.
+TEST_F(ExportManager, AStopBeforeTheStorageStartsIsToldAsTheStop)
+{
+    const QString zip = packExport(m_staging.path(),
+                                   markupTable(QStringLiteral("PSet_TU1"), {qCompress(psetMarkup(1), 9)}),
+                                   markupTable(QStringLiteral("TightResults_TU1"), {marked(result(1, 1))}));
+    ASSERT_TRUE(prepared(zip));
+    TransferManagerKelvo3DB* manager = TransferManagerKelvo3DB::getInstance();
+    ASSERT_TRUE(transfertest::stoppedBeforeTheStorageStarts(*manager, true, [manager] { manager->onCancel(); }));
+    EXPECT_TRUE(LoadInfoDialog::getInstance()->isStopped());
+    EXPECT_EQ(LoadInfoDialog::getInstance()->runStateText().section(QLatin1Char('\n'), 0, 0),
+              LoadInfoDialog::tr("DCT_MOT_TRANSFER_STOPPED_BY_USER"));
+    EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM Result_table")), QVariantList{0});
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QSqlRecord>
@@ -726,6 +727,48 @@ TEST_F(OldDatabaseConversion, SummaryListsTheConvertedControllers)
     EXPECT_EQ(controllers.size(), rows("Controllers_table"));
     EXPECT_EQ(results, rows("Result_table"));
     EXPECT_GT(results, 0);
+    transfertest::removeDialogs();
+}
+
+// The user stops a take-over from its progress dialog (its Stop, or Escape) before the storage thread has started
+// (held there as it starts): the stop came first, and the summary, shown once the progress dialog has gone, tells it.
+TEST_F(OldDatabaseConversion, AStopBeforeTheStorageStartsIsToldAsTheStop)
+{
+    const OldDatabaseFile old = populatedFile();
+    transfertest::installDialogs();
+    const struct Case {
+        const char* name;
+        std::function<void(LoaderWindow&)> stop;
+    } cases[] = {
+        {"Stop clicked",
+         [](LoaderWindow& loader) { loader.findChild<QPushButton*>(QStringLiteral("pBtStop"))->click(); }},
+        {"Escape", [](LoaderWindow& loader) { QTest::keyClick(&loader, Qt::Key_Escape); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TransferManagerOldDatabase manager;
+        manager.initConnections();
+        {
+            LogCapture capture;
+            ASSERT_TRUE(manager.isUpdatable(old.path()));
+        }
+        ASSERT_TRUE(manager.openDataBase(old.path()));
+        // As the main window starts a take-over.
+        LoaderWindow* loader = LoaderWindow::getInstance();
+        loader->setStopButtonVisible(true);
+        QSignalSpy loaded(&manager, &TransferManagerOldDatabase::sg_userDBLoaded);
+        {
+            LogCapture capture;
+            ASSERT_TRUE(transfertest::stoppedBeforeTheStorageStarts(manager, false, [&] { c.stop(*loader); }));
+        }
+        EXPECT_EQ(loaded.count(), 1);
+        EXPECT_FALSE(loader->isVisible());
+        LoadInfoDialog* summary = LoadInfoDialog::getInstance();
+        EXPECT_TRUE(summary->isStopped());
+        EXPECT_EQ(summary->runStateText().section(QLatin1Char('\n'), 0, 0),
+                  LoadInfoDialog::tr("DCT_MOT_TRANSFER_STOPPED_BY_USER"));
+        summary->hide();
+    }
     transfertest::removeDialogs();
 }
 

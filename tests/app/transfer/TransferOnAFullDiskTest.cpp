@@ -5,6 +5,7 @@
 // gap from its first, no curve is stored without its result, the information dialog counts what the file holds and
 // names the full disk, and the next update, with room again, brings every result once.
 #include "EthernetManagerRun.h"
+#include "HeldStep.h"
 #include "SmallDisk.h"
 #include "StorageStepFill.h"
 
@@ -185,6 +186,50 @@ TEST_F(TransferOnAFullDisk, AnUpdateOnADiskThatFillsLosesNoResultAndSaysWhy)
         EXPECT_EQ(dialogResults(), kNew - stored);
         EXPECT_TRUE(manager->context()->getTransferErrors().isEmpty());
     }
+}
+
+// The disk fills under an update's storage, and the user stops the run while the storage stops for it (held there,
+// before it rolls back what it held): the full disk ended the run first, and the summary tells it, not the stop.
+TEST_F(TransferOnAFullDisk, AStopWhileTheStorageStopsForAFullDiskLeavesTheFullDiskTold)
+{
+    SimulatedController controller;
+    auto sizes = SimulatedControllerData::Sizes::resultsOnly(2, 2, 50);
+    sizes.pointsPerCurve = 8;
+    controller.setData(std::make_unique<SimulatedControllerData>(41u, sizes));
+    listenTls(controller);
+    ASSERT_TRUE(run(known(controller)));
+    for (uint32_t unit : controller.data().unitIds())
+        ASSERT_TRUE(controller.data().addResults(unit, 500));
+
+    apptest::StorageStepFill filling(*m_disk, 200, 0, -1);
+    filling.watch(manager->storageThread());
+    // Kept by the hook: a run that fails the test before it is held finds it still there.
+    const auto stopping = std::make_shared<HeldStep>();
+    manager->storageThread()->setStopHook([stopping] { stopping->hold(); });
+    manager->clearControllerList();
+    ASSERT_TRUE(manager->addController(known(controller)));
+    LoadInfoDialog::getInstance()->clearInfo();
+    QSignalSpy finished(manager.get(), &AnalyzerTransferManager::sg_retrieveFinished);
+    manager->start();
+    const bool entered = stopping->entered();
+    // What the progress dialog's Stop calls.
+    manager->onCancel();
+    EXPECT_TRUE(stopping->open());
+    ASSERT_TRUE(entered);
+    ASSERT_TRUE(finished.count() > 0 || finished.wait(300000));
+    QCoreApplication::processEvents();
+    filling.stopWatching();
+    m_disk->free();
+    manager->storageThread()->setStopHook({});
+
+    expectSound();
+    EXPECT_FALSE(LoadInfoDialog::getInstance()->isStopped());
+    LoadInfoDialog::getInstance()->showInfo();
+    EXPECT_EQ(LoadInfoDialog::getInstance()->runStateText().section(QLatin1Char('\n'), 0, 0),
+              LoadInfoDialog::tr("DCT_MOT_TRANSFER_FINISHED_WITH_ERRORS"));
+    const QStringList shown = shownTexts();
+    EXPECT_FALSE(shown.filter(QRegularExpression(QStringLiteral("the disk is full in|The transfer needs"))).isEmpty())
+        << shown.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

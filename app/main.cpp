@@ -6,6 +6,7 @@
 // file; --quit-after-start quits once the main window is shown and its controllers trees are filled, and tells
 // messages on the standard error output instead of boxes (for scripted checks).
 #include "berth/berthInfo.h"
+#include "database/LockCloseVfs.h"
 #include "framework/OXF.h"
 #include "maintenance/ImportExportTypes.h"
 #include "shell/KelvoAnalyzerApp.h"
@@ -36,6 +37,8 @@ int main(int argc, char** argv)
             return 0;
         }
     }
+    // Before the first connection: no close of a database file's descriptor drops a lock another thread took.
+    LockCloseVfs::install();
     qRegisterMetaType<QSqlDatabase>("QSqlDatabase");
     qRegisterMetaType<berthInfo>("berthInfo");
     registerMaintenanceMetaTypes();

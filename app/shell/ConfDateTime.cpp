@@ -2,6 +2,7 @@
 
 #include "settings/Settings.h"
 #include "widgets/AppContext.h"
+#include "widgets/UserAsker.h"
 #include "widgets/LoadingWheel.h"
 
 #include <QComboBox>
@@ -217,8 +218,9 @@ void ConfDateTime::onApplyDateFormat()
         [this](bool stored) {
             if (m_pWaitWheel)
                 m_pWaitWheel->ondestroy();
+            // The user may have closed the dialog while the store waited: the box then stands over the main window.
             if (!stored)
-                AppContext::userAsker().warning(this, dateTimeText("DCT_MOT_DATE_FORMAT"),
+                AppContext::userAsker().warning(UserAsker::boxOwner(this), dateTimeText("DCT_MOT_DATE_FORMAT"),
                                                 dateTimeText("DCT_MOT_DATE_FORMAT_NOT_STORED"));
         },
         [this] {

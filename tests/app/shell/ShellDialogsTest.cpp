@@ -8,6 +8,7 @@
 #include "widgets/LoadingWheel.h"
 #include "database/GenericDataBase.h"
 #include "HeldFileLock.h"
+#include "HeldWriteTransaction.h"
 #include "SanitizedBuild.h"
 #include "AppTestSupport.h"
 #include "shell/HelpWindow.h"
@@ -421,6 +422,38 @@ TEST_F(ShellDialogs, ADateFormatAppliedWhileTheFileIsHeldShowsTheWaitAndTellsARe
         EXPECT_EQ(QApplication::focusWidget(), combo);
     }
     ConfDateTime::deleteInstance();
+    AppContext::setUserAsker(nullptr);
+}
+
+// A date format whose store is refused after the user closed its dialog (Escape while the store waits for another
+// program's lock): the box stands over the main window, not over the dialog that is no longer shown.
+TEST_F(ShellDialogs, ADateFormatRefusedAfterItsDialogClosedIsToldOverTheMainWindow)
+{
+    shelltest::EnglishTranslation english;
+    apptest::BusyTimeoutScope timeout(300);
+    settings({QStringLiteral("DELETE FROM DateFormat"), QStringLiteral("INSERT INTO DateFormat VALUES ('dd/MM/yyyy')"),
+              QStringLiteral("INSERT INTO DateFormat VALUES ('yyyy/MM/dd')"),
+              QStringLiteral("UPDATE SoftParameters SET soft_dateFormat='dd/MM/yyyy'")});
+    AppContext::setUserAsker(&m_asker);
+    QWidget mainWindow;
+    AppContext::setMainWindow(&mainWindow);
+    mainWindow.show();
+    ConfDateTime* dialog = ConfDateTime::getInstance();
+    dialog->findChild<QComboBox*>(QStringLiteral("cBxDateFormatChoice"))->setCurrentIndex(1);
+    dialog->showEditor();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    const int warnings = m_asker.warnings.size();
+    {
+        apptest::HeldFileLock lock(Settings::dataBasePath(), apptest::HeldFileLock::Exclusive);
+        dialog->findChild<QPushButton*>(QStringLiteral("pBtnAddAndApplyDate"))->click();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        ASSERT_FALSE(dialog->isVisible());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_asker.warnings.size() > warnings; }, 30000));
+    }
+    EXPECT_EQ(m_asker.warnings.size(), warnings + 1);
+    EXPECT_EQ(m_asker.boxParents.last().data(), &mainWindow);
+    ConfDateTime::deleteInstance();
+    AppContext::setMainWindow(nullptr);
     AppContext::setUserAsker(nullptr);
 }
 

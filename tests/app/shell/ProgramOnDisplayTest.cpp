@@ -25,7 +25,6 @@
 
 #include <JlCompress.h>
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QLockFile>
 #include <QProcess>
@@ -680,9 +679,9 @@ TEST_F(ProgramOnDisplay, TheQuitShortcutDuringAPurgeThatWaitsForAHeldFileEndsThe
     const int stored = count();
     ASSERT_GT(stored, 0);
 
-    // Every wait of the test draws on one allowance that its time limit holds, however slow the machine.
-    QDeadlineTimer allowance(110000 * kTestTimeScale);
-    const auto left = [&] { return static_cast<int>(allowance.remainingTime()); };
+    // Every wait of the test draws on what its time limit leaves, however slow the machine, enough kept to end the
+    // programs and tell the failure.
+    const auto left = [] { return XvfbTest::withinTestLimitMs(120000 * kTestTimeScale); };
     startChild({QStringLiteral("archive")});
     const qint64 pid = m_analyzer.processId();
     QByteArray output;

@@ -9,9 +9,10 @@
 #include "berth/CBerthConnection.h"
 #include "transferbase/ContextErrorTexts.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
-#include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include <functional>
 #include <mutex>
@@ -580,8 +581,11 @@ TEST_F(TransferBerthTest, WithoutDiscoveryEachToolIsRefusedOnceAndNothingFollows
     m_pDiscovery->addTool(kPort0, QStringLiteral("S1"), 1, 3);
     m_transfer->setBerthDiscovery(nullptr);
     ASSERT_TRUE(run({entry(kPort0, QStringLiteral("S1")), entry(kPort1, QStringLiteral("S2"))}));
-    // Well past the connection time-out: no late time-out is recorded for the last tool.
-    QTest::qWait(600);
+    // No late time-out can come for the last tool: once what the run posted is delivered, the connection's timer
+    // (the one source of a time-out) is stopped.
+    QCoreApplication::sendPostedEvents();
+    for (const QTimer* timer : m_transfer->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly))
+        EXPECT_FALSE(timer->isActive()) << "a connection time-out is still to come";
     EXPECT_EQ(transferCodes(), (QList<int>{TRANSFER_ERROR_CONNECTION_REFUSED, TRANSFER_ERROR_CONNECTION_REFUSED}));
     EXPECT_TRUE(pushed().results.isEmpty());
 }

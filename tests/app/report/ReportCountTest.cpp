@@ -159,7 +159,9 @@ void judgeProgressBeforeTheEnd(const QString& file, const QMap<QString, Filter>&
         answers.follow(thread);
         thread.setRequest({++token, selection.kind, selection.values, filters});
         thread.start();
-        const bool held = reached.tryAcquire(1, 10000);
+        // Held at its twentieth part, or ended short of it (however long the parts take on a loaded machine).
+        bool held = false;
+        while (!(held = reached.tryAcquire(1, 50)) && thread.isRunning()) {}
         QCoreApplication::sendPostedEvents();
         EXPECT_TRUE(held) << "counted in one part";
         EXPECT_TRUE(answers.ends.isEmpty());

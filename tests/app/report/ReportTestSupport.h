@@ -29,6 +29,7 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QPointer>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -36,6 +37,8 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 namespace reporttest {
 
@@ -425,19 +428,29 @@ public:
             list << end.token;
         return list;
     }
-    // Waits, running the test thread's events, until count ends have arrived; at most 30 s.
+    // Waits, running the test thread's events, until count ends have arrived or every thread followed has left its
+    // loop (what it told then delivered): a run is waited for as long as it goes on, however loaded the machine.
     bool waitForEnds(int count)
     {
-        QElapsedTimer timer;
-        timer.start();
-        while (ends.size() < count && timer.elapsed() < 30000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        while (ends.size() < count) {
+            const bool running = std::any_of(
+                m_threads.cbegin(), m_threads.cend(),
+                [](const QPointer<ReportRequestThread>& t) { return t && t->isRunning(); });
+            if (!running) {
+                QCoreApplication::sendPostedEvents();
+                break;
+            }
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
         return ends.size() >= count;
     }
 
 private:
+    QList<QPointer<ReportRequestThread>> m_threads;
+
     void followProgress(ReportRequestThread& thread)
     {
+        m_threads << &thread;
         connect(
             &thread, &ReportRequestThread::progress, this, [this](int percent) { progress << percent; },
             Qt::QueuedConnection);

@@ -189,6 +189,13 @@ protected:
             },
             XvfbTest::withinTestLimitMs(90000));
     }
+    // Waits for the main window and that box to be the only windows shown, the lowest first (at most 20 s): a box
+    // beside them that goes once its work ends, as the tree's wait box does once the tree is read (on a loaded
+    // machine, after the question came), is not one that stays; whether they were.
+    bool aloneOver(quint64 main, quint64 box)
+    {
+        return EventWait::until([&] { return shownWindows() == QVector<quint64>{main, box}; }, 20000);
+    }
     // What a killed run left: a batch in both files, the archive under its unfinished name, the marker beside it.
     void killedArchive(const QString& archive)
     {
@@ -241,6 +248,7 @@ TEST_F(ArchiveAtStartOnDisplay, TheArchiveQuestionStandsAloneAboveTheMainWindow)
     quint64 question = 0;
     // (the question, without a title of its own, bears the program's name too)
     ASSERT_TRUE(questionOverMain(main, question)) << "no question over the main window; the analyzer said: " << said();
+    EXPECT_TRUE(aloneOver(main, question)) << "shown, the lowest first: " << titles(shownWindows()).toStdString();
     QTest::qWait(1500);
     EXPECT_TRUE(save("archive-at-start-question.png"));
     const QVector<quint64> withQuestion = shownWindows();
@@ -293,7 +301,7 @@ TEST_F(ArchiveAtStartOnDisplay, AFailedArchiveIsToldAloneAboveTheMainWindow)
                         << "; the analyzer said: " << said();
     QTest::qWait(1000);
     EXPECT_TRUE(save("archive-failed.png"));
-    EXPECT_EQ(shownWindows(), (QVector<quint64>{main, told})) << titles(shownWindows()).toStdString();
+    EXPECT_TRUE(aloneOver(main, told)) << titles(shownWindows()).toStdString();
     EXPECT_EQ(m_probe->inputFocus(), told);
     ASSERT_TRUE(input.keys({QStringLiteral("Escape")}));
     EXPECT_TRUE(EventWait::until([&] { return m_probe->activeWindow() == main; }, 20000))
@@ -345,7 +353,7 @@ TEST_F(ArchiveAtStartOnDisplay, AnUnfinishedArchiveIsFinishedUnderTheWaitBoxThen
                         << "; the analyzer said: " << said();
     QTest::qWait(1000);
     EXPECT_TRUE(save("unfinished-archive-told.png"));
-    EXPECT_EQ(shownWindows(), (QVector<quint64>{main, told})) << titles(shownWindows()).toStdString();
+    EXPECT_TRUE(aloneOver(main, told)) << titles(shownWindows()).toStdString();
     EXPECT_FALSE(QFileInfo::exists(partial));
     EXPECT_EQ(selectCount(archive), batch);
     EXPECT_EQ(selectCount(results()), before - batch);
@@ -365,7 +373,7 @@ TEST_F(ArchiveAtStartOnDisplay, AnUnfinishedArchiveIsFinishedUnderTheWaitBoxThen
         },
         XvfbTest::withinTestLimitMs(90000)))
         << "no archive question after the outcome; shown: " << titles(shownWindows()).toStdString();
-    EXPECT_EQ(shownWindows(), (QVector<quint64>{main, question})) << titles(shownWindows()).toStdString();
+    EXPECT_TRUE(aloneOver(main, question)) << titles(shownWindows()).toStdString();
     ASSERT_TRUE(input.keys({QStringLiteral("Escape")}));
     EXPECT_TRUE(EventWait::until([&] { return m_probe->activeWindow() == main; }, 20000))
         << "the keyboard is not back in the main window; shown: " << titles(shownWindows()).toStdString();
@@ -390,6 +398,9 @@ TEST_F(ArchiveAtStartOnDisplay, AnUnfinishedArchiveBesideAJournalNotItsOwnIsTold
     const quint64 told = activeBoxTitled(QStringLiteral("Archive"));
     ASSERT_NE(told, 0u) << "no error box; shown: " << titles(shownWindows()).toStdString()
                         << "; the analyzer said: " << said();
+    // (beside the main window alone once the tree is read)
+    EXPECT_TRUE(EventWait::until([&] { return shownWindows().size() == 2; }, 20000))
+        << titles(shownWindows()).toStdString();
     QTest::qWait(1000);
     EXPECT_TRUE(save("unfinished-archive-foreign-journal.png"));
     const QVector<quint64> shown = shownWindows();
@@ -406,7 +417,7 @@ TEST_F(ArchiveAtStartOnDisplay, AnUnfinishedArchiveBesideAJournalNotItsOwnIsTold
         << "no archive question after the error box; shown: " << titles(shownWindows()).toStdString();
     EXPECT_EQ(overMain, main);
     EXPECT_NE(question, told);
-    EXPECT_EQ(shownWindows(), (QVector<quint64>{main, question})) << titles(shownWindows()).toStdString();
+    EXPECT_TRUE(aloneOver(main, question)) << titles(shownWindows()).toStdString();
     ASSERT_TRUE(input.keys({QStringLiteral("Escape")}));
     EXPECT_TRUE(EventWait::until([&] { return m_probe->activeWindow() == main; }, 20000))
         << "the keyboard is not back in the main window; shown: " << titles(shownWindows()).toStdString();
@@ -451,7 +462,7 @@ TEST_F(ArchiveAtStartOnDisplay, AFinishingThatWaitsForAnotherProgramIsStoppedWit
                         << "; the analyzer said: " << said();
     QTest::qWait(1000);
     EXPECT_TRUE(save("unfinished-archive-stopped.png"));
-    EXPECT_EQ(shownWindows(), (QVector<quint64>{main, told})) << titles(shownWindows()).toStdString();
+    EXPECT_TRUE(aloneOver(main, told)) << titles(shownWindows()).toStdString();
     EXPECT_TRUE(QFileInfo::exists(partial));
     EXPECT_TRUE(QFileInfo::exists(OptnDbArchiveMove::movingName(archive)));
 
@@ -492,8 +503,7 @@ TEST_F(ArchiveAtStartOnDisplay, TheQuitShortcutOnTheArchiveQuestionEndsTheProgra
             << answer
             << ": no question with the keyboard over the main window; shown: " << titles(shownWindows()).toStdString()
             << "; the analyzer said: " << said();
-        EXPECT_EQ(shownWindows(), (QVector<quint64>{main, question}))
-            << answer << ": " << titles(shownWindows()).toStdString();
+        EXPECT_TRUE(aloneOver(main, question)) << answer << ": " << titles(shownWindows()).toStdString();
         if (QByteArray(answer) == "Escape") {
             ASSERT_TRUE(input.keys({QStringLiteral("Escape")}));
             EXPECT_TRUE(EventWait::until(

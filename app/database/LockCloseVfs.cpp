@@ -112,9 +112,10 @@ int vfsOpen(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* 
     const int rc = g_real->xOpen(g_real, name, own->real, flags, outFlags);
     // A file the real layer did not open has no methods: SQLite then closes nothing.
     const sqlite3_io_methods* real = own->real->pMethods;
-    own->base.pMethods = !real ? nullptr : real->iVersion >= 3 ? &g_methods
-                                                        : real->iVersion == 2 ? &g_secondMethods
-                                                                              : &g_firstMethods;
+    own->base.pMethods = !real                 ? nullptr
+                         : real->iVersion >= 3 ? &g_methods
+                         : real->iVersion == 2 ? &g_secondMethods
+                                               : &g_firstMethods;
     return rc;
 }
 

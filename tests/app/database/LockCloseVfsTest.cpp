@@ -82,7 +82,8 @@ TEST(LockCloseVfs, AConnectionClosedWhileAnotherThreadTakesTheFilesLockLeavesTha
     const QByteArray path = QFile::encodeName(folder.filePath(QStringLiteral("f.db")));
     sqlite3* writer = nullptr;
     ASSERT_EQ(sqlite3_open(path.constData(), &writer), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(writer, "CREATE TABLE t(x); INSERT INTO t VALUES (1)", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(writer, "CREATE TABLE t(x); INSERT INTO t VALUES (1)", nullptr, nullptr, nullptr),
+              SQLITE_OK);
     sqlite3_close(writer);
     // Opened before any connection and closed after the last one: its close drops nothing of theirs.
     const int probe = ::open(path.constData(), O_RDONLY | O_CLOEXEC);

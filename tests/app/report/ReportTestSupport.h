@@ -9,6 +9,7 @@
 #pragma once
 
 #include "AppTestSupport.h"
+#include "DesktopSession.h"
 #include "ResultsDatabaseMaker.h"
 #include "SqliteShell.h"
 
@@ -39,6 +40,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <limits>
 
 namespace reporttest {
 
@@ -390,6 +392,8 @@ public:
     };
     QList<End> ends;
     QList<int> progress;
+    // The tokens of the runs that gave up on a file held past the busy time-out (heldFailed).
+    QList<quint64> heldFailures;
 
     void follow(MonitoringReportThread& thread)
     {
@@ -429,18 +433,30 @@ public:
         return list;
     }
     // Waits, running the test thread's events, until count ends have arrived or every thread followed has left its
-    // loop (what it told then delivered): a run is waited for as long as it goes on, however loaded the machine.
+    // loop (what it told then delivered): a run is waited for as long as it goes on, however loaded the machine, but
+    // never past what the test's time limit leaves. Short of the ends, what was waited for is told.
     bool waitForEnds(int count)
     {
-        while (ends.size() < count) {
-            const bool running = std::any_of(
-                m_threads.cbegin(), m_threads.cend(),
-                [](const QPointer<ReportRequestThread>& t) { return t && t->isRunning(); });
-            if (!running) {
+        QElapsedTimer waited;
+        waited.start();
+        const int boundMs = XvfbTest::withinTestLimitMs(std::numeric_limits<int>::max());
+        bool running = true;
+        while (ends.size() < count && running && waited.elapsed() < boundMs) {
+            running = std::any_of(m_threads.cbegin(), m_threads.cend(),
+                                  [](const QPointer<ReportRequestThread>& t) { return t && t->isRunning(); });
+            if (running)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            else
                 QCoreApplication::sendPostedEvents();
-                break;
-            }
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
+        if (ends.size() < count) {
+            QStringList failed;
+            for (quint64 token : qAsConst(heldFailures))
+                failed << QString::number(token);
+            ADD_FAILURE() << ends.size() << " of " << count << " ends after " << waited.elapsed() << " ms, "
+                          << (running ? "a thread still running" : "every thread ended")
+                          << "; runs that gave up on a file held past the busy time-out: "
+                          << (failed.isEmpty() ? QStringLiteral("none") : failed.join(' ')).toStdString();
         }
         return ends.size() >= count;
     }
@@ -451,6 +467,9 @@ private:
     void followProgress(ReportRequestThread& thread)
     {
         m_threads << &thread;
+        connect(
+            &thread, &ReportRequestThread::heldFailed, this, [this](quint64 token) { heldFailures << token; },
+            Qt::QueuedConnection);
         connect(
             &thread, &ReportRequestThread::progress, this, [this](int percent) { progress << percent; },
             Qt::QueuedConnection);

@@ -1,7 +1,8 @@
 // Fixture of the docking-station transfer tests: a real results database and settings file in a temporary data
 // folder, the transfer with its result retriever over the test's queues, a fake discovery with its tools, and the
 // stand-in application answering the update and low-battery questions. A run is doTransfer on the test thread,
-// ended by the transfer itself (a guard cancels it after a while so that a hang fails instead of blocking).
+// ended by the transfer itself (a guard cancels it once it has told nothing for a minute, so that a hang fails
+// instead of blocking).
 // GUI thread only.
 #pragma once
 
@@ -9,6 +10,7 @@
 #include "FakeBerth.h"
 #include "StandInApplication.h"
 
+#include "berth/BerthClient.h"
 #include "database/StoredForms.h"
 #include "settings/Settings.h"
 #include "storage/RetrieverBerthTighteningResult.h"
@@ -43,6 +45,9 @@ inline QList<quint32> numbers(quint32 first, quint32 last)
 
 class BerthFixture : public DatasFixture {
 protected:
+    // A run that tells nothing for so long hangs.
+    static constexpr int kHangMs = 60000;
+
     void SetUp() override
     {
         DatasFixture::SetUp();
@@ -135,7 +140,9 @@ protected:
         }
     }
 
-    // Runs the transfer over the entries; false when the guard had to cancel it.
+    // Runs the transfer over the entries until it ends; false when the guard had to cancel it. The guard catches a
+    // hang only: it is started again at each step of the run and each record the client reads, however long the
+    // whole run takes.
     bool run(const QList<ControllerInfo>& entries)
     {
         for (const ControllerInfo& info : entries)
@@ -143,11 +150,16 @@ protected:
         bool guarded = false;
         QTimer guard;
         guard.setSingleShot(true);
+        guard.setInterval(kHangMs);
         QObject::connect(&guard, &QTimer::timeout, [&] {
             guarded = true;
             m_context.setCanceled(true);
         });
-        guard.start(20000);
+        const auto restart = [&guard] { guard.start(); };
+        // Queued to this thread when told from another one.
+        QObject::connect(&m_communication, &CommunicationStack::sg_notEmpty, &guard, restart);
+        QObject::connect(m_transfer->client(), &BerthClient::sg_readingRecord, &guard, restart);
+        guard.start();
         m_transfer->doTransfer();
         return !guarded;
     }

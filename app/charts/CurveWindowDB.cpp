@@ -293,7 +293,8 @@ void CurveWindowDB::reportUnreadableCurves()
         return;
     const QString text = tr("DCT_MOT_CURVES_NOT_READ_PERCENT1").arg(m_qlUnreadableResults.join(QStringLiteral(", ")));
     m_qlUnreadableResults.clear();
-    AppContext::userAsker().warning(this, tr("DCT_MOT_CURVE"), text);
+    // The pane hides when none of the curves asked for came, before this report; floating, it is a window of its own.
+    AppContext::userAsker().warning(UserAsker::boxOwner(this), tr("DCT_MOT_CURVE"), text);
 }
 
 QStringList CurveWindowDB::unreadableResults() const

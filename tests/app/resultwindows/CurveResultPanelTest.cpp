@@ -1,9 +1,9 @@
 // The curve result panel over a made results database, offscreen: its form with the curve window in the dock; a
 // controllers-tree selection built into the result tree by the panel's own models maker; ticked curves taking
-// curve ids up to the configured maximum (the limit refused with a box, or silently in the select-all walk),
-// plain clicks showing one curve at a time, and every reset of the curves forgetting the current and the last
-// curve with the rest of the bookkeeping; the default-argument entry invoked by name, the undock action following
-// the dock, and the texts set again on a language change.
+// curve ids up to the configured maximum (the limit refused with a box, or silently in the select-all walk), a
+// curve that cannot be read warned over the shown window, plain clicks showing one curve at a time, and every reset
+// of the curves forgetting the current and the last curve with the rest of the bookkeeping; the default-argument
+// entry invoked by name, the undock action following the dock, and the texts set again on a language change.
 #include "ResultTreeViewFixture.h"
 
 #include "ExclusiveLock.h"
@@ -314,6 +314,37 @@ TEST_F(CurveResultPanelOnResults, ACurveThatFailedOnAHeldFileIsToldOnThePaneAndR
     EXPECT_FALSE(window.tellsHeldFailure());
     EXPECT_FALSE(window.heldFileLabel()->isVisibleTo(&panel));
     EXPECT_TRUE(panel.form()->dWdgCurve->isVisibleTo(&panel));
+}
+
+// A ticked curve whose stored record is damaged: the tick is undone, and the pane, left without a curve, hides
+// before the warning naming the result comes. The warning stands over the panel's window, docked or floating (the
+// pane then a window of its own, hidden by then).
+TEST_F(CurveResultPanelOnResults, ACurveNotReadIsWarnedOverTheShownWindowWhereverItsPaneWas)
+{
+    apptest::runSql(loadedPath(),
+                    {QStringLiteral("UPDATE CurvesResults_table SET curve_markup = x'0000100064616d61676564'")});
+    CurveResultPanel panel;
+    AppContext::setMainWindow(&panel);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    selectController(panel);
+    if (HasFatalFailure())
+        return;
+    QDockWidget* pane = panel.form()->dWdgCurve;
+    for (const bool floating : {false, true}) {
+        SCOPED_TRACE(floating ? "floating" : "docked");
+        pane->setFloating(floating);
+        m_asker.warnings.clear();
+        m_asker.boxParents.clear();
+        click(panel, checkBoxOf(toolLines.at(0)));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !m_asker.warnings.isEmpty(); }, 20000));
+        EXPECT_FALSE(ticked(toolLines.at(0)));
+        EXPECT_FALSE(pane->isVisible());
+        ASSERT_EQ(m_asker.boxParents.size(), 1);
+        ASSERT_NE(m_asker.boxParents.at(0), nullptr);
+        EXPECT_EQ(m_asker.boxParents.at(0)->window(), &panel);
+    }
+    AppContext::setMainWindow(nullptr);
 }
 
 TEST_F(CurveResultPanelOnResults, SelectAllTicksUpToTheLimitWithoutABox)

@@ -8,7 +8,6 @@
 #include "widgets/LoadingWheel.h"
 #include "database/GenericDataBase.h"
 #include "HeldFileLock.h"
-#include "HeldWriteTransaction.h"
 #include "SanitizedBuild.h"
 #include "AppTestSupport.h"
 #include "shell/HelpWindow.h"

@@ -13,7 +13,7 @@ sqlite3_io_methods g_methods;
 // For a file whose real methods are of version 2 (no mapping) or 1 (no shared memory either).
 sqlite3_io_methods g_secondMethods;
 sqlite3_io_methods g_firstMethods;
-// Held by every lock, unlock and close of a file of the layer.
+// Held by every lock, unlock and close of a main database file.
 std::mutex g_lockMutex;
 std::once_flag g_installed;
 bool g_ok = false;
@@ -107,6 +107,11 @@ int fileUnfetch(sqlite3_file* file, sqlite3_int64 offset, void* page)
 
 int vfsOpen(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags)
 {
+    // Only a main database file takes locks. The journals, logs and temporary files are the real layer's alone: the
+    // close of one drops no lock, and may take its time (the last close of a large deleted temporary file, such as a
+    // VACUUM's, frees its blocks), which no other file's lock waits for.
+    if ((flags & SQLITE_OPEN_MAIN_DB) == 0)
+        return g_real->xOpen(g_real, name, file, flags, outFlags);
     File* own = reinterpret_cast<File*>(file);
     own->real = reinterpret_cast<sqlite3_file*>(own + 1);
     const int rc = g_real->xOpen(g_real, name, own->real, flags, outFlags);

@@ -16,6 +16,7 @@
 #include <condition_variable>
 #include <fcntl.h>
 #include <mutex>
+#include <string>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -35,31 +36,73 @@ const TakenLock kTakenLocks[] = {
     {"BEGIN IMMEDIATE", "ROLLBACK", 0x40000001, 1},
 };
 
+// The close held: of the file of inode, or (nameEnd given) of the file whose path ends so.
 struct CloseHook {
     std::mutex mutex;
     std::condition_variable changed;
     ino_t inode = 0;
+    std::string nameEnd;
+    std::chrono::seconds bound{2};
     bool armed = false;
     bool closing = false;
     bool locked = false;
+    bool lockedInClose = false;
 };
 CloseHook g_hook;
 
-// SQLite's close of a descriptor: the armed one of the file waits for the other thread's lock first.
+bool isHeldFile(int fd)
+{
+    if (!g_hook.nameEnd.empty()) {
+        char path[4096];
+        const ssize_t length = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), path, sizeof path);
+        const size_t end = g_hook.nameEnd.size();
+        return length >= static_cast<ssize_t>(end) && std::string(path + length - end, end) == g_hook.nameEnd;
+    }
+    struct stat info = {};
+    return ::fstat(fd, &info) == 0 && info.st_ino == g_hook.inode;
+}
+
+// SQLite's close of a descriptor: the armed one waits for the other thread's lock first.
 int heldClose(int fd)
 {
-    struct stat info = {};
-    if (::fstat(fd, &info) == 0) {
-        std::unique_lock<std::mutex> lock(g_hook.mutex);
-        if (g_hook.armed && info.st_ino == g_hook.inode) {
-            g_hook.armed = false;
-            g_hook.closing = true;
-            g_hook.changed.notify_all();
-            // A lock that the close keeps out is not waited for past this.
-            g_hook.changed.wait_for(lock, std::chrono::seconds(2), [] { return g_hook.locked; });
-        }
+    std::unique_lock<std::mutex> lock(g_hook.mutex);
+    if (g_hook.armed && isHeldFile(fd)) {
+        g_hook.armed = false;
+        g_hook.closing = true;
+        g_hook.changed.notify_all();
+        // A lock that the close keeps out is not waited for past this.
+        g_hook.lockedInClose = g_hook.changed.wait_for(lock, g_hook.bound, [] { return g_hook.locked; });
     }
+    lock.unlock();
     return ::close(fd);
+}
+
+// Runs begin on other's thread once the armed close has begun; the close waits for it.
+std::thread lockDuringClose(sqlite3* other, const char* begin, int& began)
+{
+    return std::thread([other, begin, &began] {
+        {
+            std::unique_lock<std::mutex> lock(g_hook.mutex);
+            g_hook.changed.wait(lock, [] { return g_hook.closing; });
+        }
+        // The transaction takes its lock and keeps it until it ends.
+        began = sqlite3_exec(other, begin, nullptr, nullptr, nullptr);
+        std::lock_guard<std::mutex> lock(g_hook.mutex);
+        g_hook.locked = true;
+        g_hook.changed.notify_all();
+    });
+}
+
+void arm(ino_t inode, const std::string& nameEnd, std::chrono::seconds bound)
+{
+    std::lock_guard<std::mutex> lock(g_hook.mutex);
+    g_hook.inode = inode;
+    g_hook.nameEnd = nameEnd;
+    g_hook.bound = bound;
+    g_hook.armed = true;
+    g_hook.closing = false;
+    g_hook.locked = false;
+    g_hook.lockedInClose = false;
 }
 
 // Whether a lock of this process covers the bytes of the file that taken locks, asked of the system through a lock of
@@ -100,25 +143,9 @@ TEST(LockCloseVfs, AConnectionClosedWhileAnotherThreadTakesTheFilesLockLeavesTha
         ASSERT_EQ(sqlite3_open(path.constData(), &other), SQLITE_OK);
         ASSERT_EQ(sqlite3_open(path.constData(), &closed), SQLITE_OK);
         ASSERT_EQ(sqlite3_exec(closed, "SELECT count(*) FROM t", nullptr, nullptr, nullptr), SQLITE_OK);
-        {
-            std::lock_guard<std::mutex> lock(g_hook.mutex);
-            g_hook.inode = info.st_ino;
-            g_hook.armed = true;
-            g_hook.closing = false;
-            g_hook.locked = false;
-        }
+        arm(info.st_ino, std::string(), std::chrono::seconds(2));
         int began = SQLITE_ERROR;
-        std::thread otherThread([&] {
-            {
-                std::unique_lock<std::mutex> lock(g_hook.mutex);
-                g_hook.changed.wait(lock, [] { return g_hook.closing; });
-            }
-            // The transaction takes its lock and keeps it until it ends.
-            began = sqlite3_exec(other, taken.begin, nullptr, nullptr, nullptr);
-            std::lock_guard<std::mutex> lock(g_hook.mutex);
-            g_hook.locked = true;
-            g_hook.changed.notify_all();
-        });
+        std::thread otherThread = lockDuringClose(other, taken.begin, began);
         sqlite3_close(closed);
         otherThread.join();
 
@@ -131,6 +158,38 @@ TEST(LockCloseVfs, AConnectionClosedWhileAnotherThreadTakesTheFilesLockLeavesTha
     }
     unix->xSetSystemCall(unix, "close", nullptr);
     ::close(probe);
+}
+
+// The close of a journal, of a temporary file (the last close of a large deleted one frees its blocks), takes its
+// time alone: another file's lock is taken meanwhile.
+TEST(LockCloseVfs, AJournalsCloseKeepsNoLockOfAnotherFileWaiting)
+{
+    ASSERT_TRUE(LockCloseVfs::install());
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    sqlite3* writer = nullptr;
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(folder.filePath(QStringLiteral("w.db"))).constData(), &writer), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(folder.filePath(QStringLiteral("o.db"))).constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(writer, "CREATE TABLE t(x)", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "CREATE TABLE t(x)", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_vfs* unix = sqlite3_vfs_find("unix");
+    ASSERT_NE(unix, nullptr);
+    ASSERT_EQ(unix->xSetSystemCall(unix, "close", reinterpret_cast<sqlite3_syscall_ptr>(&heldClose)), SQLITE_OK);
+    // Past this bound only when the other file's lock waits for the close.
+    arm(0, "/w.db-journal", std::chrono::seconds(10));
+    int began = SQLITE_ERROR;
+    std::thread otherThread = lockDuringClose(other, "BEGIN IMMEDIATE", began);
+    EXPECT_EQ(sqlite3_exec(writer, "INSERT INTO t VALUES (1)", nullptr, nullptr, nullptr), SQLITE_OK);
+    otherThread.join();
+    unix->xSetSystemCall(unix, "close", nullptr);
+
+    EXPECT_TRUE(g_hook.closing);
+    EXPECT_EQ(began, SQLITE_OK);
+    EXPECT_TRUE(g_hook.lockedInClose) << "the other file's lock waited for the journal's close";
+    EXPECT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    sqlite3_close(writer);
 }
 
 } // namespace

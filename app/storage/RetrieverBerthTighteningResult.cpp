@@ -144,6 +144,7 @@ bool RetrieverBerthTighteningResult::initResultCount(BerthClient* client)
     m_readRecords.clear();
     m_bUnreadSaved = false;
     m_sUnreadNoted = QString();
+    m_bUnreadChanged = false;
     // The results database of this thread, for this tool.
     m_pExistQuery.reset(newQuery());
     if (m_pExistQuery && !m_pExistQuery->prepare(StorageStatements::resultControllers()))
@@ -292,6 +293,7 @@ void RetrieverBerthTighteningResult::placeUnread()
 
 void RetrieverBerthTighteningResult::noteUnread()
 {
+    m_bUnreadChanged = false;
     std::set<int> left = m_unread;
     left.insert(m_namedRecords.begin(), m_namedRecords.end());
     QStringList offsets;
@@ -549,7 +551,7 @@ void RetrieverBerthTighteningResult::readPlanned(const std::set<int>& wanted, in
         return;
     }
     // What the search could not read is written down before any newer result is handed over.
-    noteUnread();
+    m_bUnreadChanged = true;
     m_uiResultsToRead = static_cast<quint16>(target >= 0 ? target : static_cast<int>(qMin<std::size_t>(n, 65535)));
     pushCount(STORAGE_RESULT_TARGET, m_uiResultsToRead);
     if (m_toRead.empty()) {
@@ -606,6 +608,10 @@ void RetrieverBerthTighteningResult::processResult(Result& result, int offset)
         return;
     QByteArray bytes;
     if (serializeResult(result, bytes)) {
+        // What is left unread reaches the storage thread before this newer result (once for each change, not at
+        // each record left: a run whose look-ups all fail writes its list once, at its end).
+        if (m_bUnreadChanged)
+            noteUnread();
         pushStorage(STORAGE_RESULT, bytes);
         m_queued.add(result, m_storageObject.iId);
     } else {
@@ -628,7 +634,7 @@ void RetrieverBerthTighteningResult::keepToReadAgain(int offset)
         m_unread.insert(offset);
         m_readRecords.erase(offset);
     }
-    noteUnread();
+    m_bUnreadChanged = true;
 }
 
 void RetrieverBerthTighteningResult::endOfRead(bool read)
@@ -679,7 +685,7 @@ void RetrieverBerthTighteningResult::onBerthClientRecordNotRead(int offset, Enum
         // Gone through as a result is: the progress still reaches the number of results to read.
         ++m_iResultsProcessed;
         pushCount(STORAGE_RETRIEVED_COUNT, m_iResultsProcessed);
-        noteUnread();
+        m_bUnreadChanged = true;
         return;
     }
     // The boundary search steps past the record, so that one bad record does not hold back the newer results.

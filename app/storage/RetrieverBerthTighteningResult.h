@@ -105,7 +105,7 @@ private:
     // The result in its stored form (binary); false when it cannot be made.
     static bool serializeResult(Result& result, QByteArray& bytes);
     // A result read at offset that is not handed to the storage thread: kept among the records to read again, and
-    // written down at once.
+    // written down before the next result is handed over.
     void keepToReadAgain(int offset);
     // The same for a result whose stored form cannot be made, told in the unit's storage errors.
     void keepUnsaved(int offset);
@@ -188,6 +188,8 @@ private:
     // Whether earlier runs kept records, and whether this run kept its own.
     bool m_bHadUnread = false;
     bool m_bUnreadSaved = false;
-    // What noteUnread() wrote last for the tool; null when nothing yet.
+    // What noteUnread() wrote last for the tool; null when nothing yet. Whether what is left unread may have
+    // changed since: written down before the next result is handed to the storage thread.
     QString m_sUnreadNoted;
+    bool m_bUnreadChanged = false;
 };

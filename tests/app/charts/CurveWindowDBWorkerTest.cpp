@@ -151,10 +151,11 @@ TEST_F(CurveWindowDBWorkerTest, LatestRequestForACurveWinsAndCancelDropsAll)
     const quint64 second = worker.request(requestFor(curve, true));
     const quint64 other = worker.request(requestFor(m_curves.at(1), true));
     EXPECT_LT(first, second);
-    // The first was dropped while it waited, or read and then superseded: either way it is not current.
-    QList<CurveWindowDBWorker::Reply> read = replies(collector, 2);
-    QTest::qWait(200);
-    read = replies(collector, 0);
+    // The first was dropped while it waited, or read and then superseded: either way it is not current. Every
+    // reply is on its way once none is pending, however long the worker took over the last.
+    ASSERT_TRUE(QTest::qWaitFor([&worker] { return worker.pendingCount() == 0; }, 20000));
+    QCoreApplication::sendPostedEvents();
+    QList<CurveWindowDBWorker::Reply> read = collector.replies;
     ASSERT_GE(read.size(), 2);
     ASSERT_LE(read.size(), 3);
     int current = 0;

@@ -258,6 +258,10 @@ void TransferOldDB::copyPlaceTable(const QString& select, const QString& insert,
         return;
     }
     for (const QVariantList& row : values) {
+        // A run ended (a wait for the results file given up) writes no more of the old file: the next take-over
+        // clears and copies the places again.
+        if (m_context->isCanceled())
+            break;
         const auto insertRow = [&] {
             for (int i = 0; i < parameters.size(); ++i)
                 m_query->bindValue(parameters.at(i), row.at(i));

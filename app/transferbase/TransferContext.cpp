@@ -57,9 +57,8 @@ HeldFileWait::Watch TransferContext::resultsFileWatch()
     HeldFileWait::Watch watch{[this] { return isCanceled(); }, [this](bool held) { setResultsFileHeld(held); }};
     watch.mostBusyTimeouts = HeldFileWait::kHeldFileBusyTimeouts;
     watch.gaveUp = [this](const QString& file) {
-        addTransferError(ContextError(TRANSFER_ERROR_RESULTS_NOT_STORED, -1, getCurrentControllerName(),
-                                      getCurrentControllerAddress(), heldFileCause(file)));
-        setCanceled(true);
+        failRun(ContextError(TRANSFER_ERROR_RESULTS_NOT_STORED, -1, getCurrentControllerName(),
+                             getCurrentControllerAddress(), heldFileCause(file)));
     };
     return watch;
 }
@@ -87,6 +86,11 @@ void TransferContext::addResultsFileWait(qint64 waitedMs, int tighteningUnit, co
 void TransferContext::addTransferError(const ContextError& error)
 {
     std::lock_guard<std::mutex> lock(m_transferErrorsMutex);
+    appendTransferError(error);
+}
+
+void TransferContext::appendTransferError(const ContextError& error)
+{
     // The storage thread and the transfer's look-ups may both end the run for one held file (or the one stop after
     // the other's cancel): the results of a controller not stored are told once a run, the first telling kept.
     if (error.getCode() == TRANSFER_ERROR_RESULTS_NOT_STORED
@@ -96,6 +100,21 @@ void TransferContext::addTransferError(const ContextError& error)
            }))
         return;
     m_transferErrors.append(error);
+}
+
+void TransferContext::failRun(const ContextError& error)
+{
+    // One step under the errors' mutex, which stopFirst takes too: a stop finds the run either going on or ended
+    // with the failure told, and whoever sees the cancel (the storage thread hands the errors over as it ends) finds
+    // the failure among the errors.
+    {
+        std::lock_guard<std::mutex> lock(m_transferErrorsMutex);
+        appendTransferError(error);
+        m_bCanceled = true;
+    }
+    if (m_failRunHook)
+        m_failRunHook();
+    emit sg_canceled();
 }
 
 void TransferContext::addStorageError(const ContextError& error)
@@ -135,9 +154,12 @@ void TransferContext::setCanceled(bool canceled)
 
 bool TransferContext::stopFirst()
 {
-    bool canceled = false;
-    if (!m_bCanceled.compare_exchange_strong(canceled, true))
-        return false;
+    {
+        std::lock_guard<std::mutex> lock(m_transferErrorsMutex);
+        bool canceled = false;
+        if (!m_bCanceled.compare_exchange_strong(canceled, true))
+            return false;
+    }
     emit sg_canceled();
     return true;
 }

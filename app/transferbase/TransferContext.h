@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 
 class TransferContext : public QObject {
@@ -51,8 +52,9 @@ public:
     bool isResultsFileHeld() const;
     // The watch of such a wait: stopped by a cancel, told through setResultsFileHeld, and given up once it has
     // lasted HeldFileWait::kHeldFileBusyTimeouts busy time-outs. A wait given up fails its statement and ends the
-    // run: TRANSFER_ERROR_RESULTS_NOT_STORED of the current controller, with heldFileCause(), and a cancel, so that
-    // no later statement waits again and nothing is read above what was not stored (the next update reads it).
+    // run (failRun): TRANSFER_ERROR_RESULTS_NOT_STORED of the current controller, with heldFileCause(), and a cancel,
+    // so that no later statement waits again and nothing is read above what was not stored (the next update reads
+    // it).
     HeldFileWait::Watch resultsFileWatch();
     // What is told of a wait for file given up past HeldFileWait::kHeldFileBusyTimeouts busy time-outs.
     static QString heldFileCause(const QString& file);
@@ -63,6 +65,12 @@ public:
     // The errors of the run, in the order told; TRANSFER_ERROR_RESULTS_NOT_STORED once a run for each controller
     // address (a later one for the same address is dropped), until clearErrors().
     void addTransferError(const ContextError& error);
+    // Ends the run on a failure: the error told (as addTransferError) and the run canceled in one step, so that a
+    // stop asked meanwhile finds the run already ended (stopFirst is false) and the failure stays what ended it.
+    void failRun(const ContextError& error);
+    // Called on the thread that ends the run in failRun, once the run has ended, before sg_canceled; tests act
+    // there. Set before the run starts.
+    void setFailRunHook(std::function<void()> hook) { m_failRunHook = std::move(hook); }
     void addStorageError(const ContextError& error);
     QList<ContextError> getTransferErrors() const;
     QList<ContextError> getStorageErrors() const;
@@ -90,6 +98,9 @@ signals:
     void sg_resultsFileHeld(bool held);
 
 private:
+    // m_transferErrorsMutex held.
+    void appendTransferError(const ContextError& error);
+
     std::atomic<bool> m_bUpdateAnswered{false};
     std::atomic<bool> m_bUpdateAccepted{false};
     std::atomic<bool> m_bRetrieveFinished{false};
@@ -104,8 +115,10 @@ private:
     QString m_sCurrentControllerName;
     QString m_sCurrentControllerAddress;
 
+    // Also held by the cancels that tell who ended the run first (failRun, stopFirst).
     mutable std::mutex m_transferErrorsMutex;
     QList<ContextError> m_transferErrors;
+    std::function<void()> m_failRunHook;
     mutable std::mutex m_storageErrorsMutex;
     QList<ContextError> m_storageErrors;
 };

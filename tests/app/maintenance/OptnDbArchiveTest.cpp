@@ -3777,21 +3777,26 @@ TEST_F(OptnDbArchiveTest, AFailedDeletionEndsTheCopyOfTheNextBatchAtItsNextStep)
 // the deletion holds the lock, before the first result leaves, not once the whole part is deleted: the wait of its
 // first try, or that of the try after the first was refused (a busy time-out shorter than the time the wait is told
 // within). A try that holds the lock and whose commit is then refused for another program's read (taken as the
-// first result leaves, let go once told) is told waiting again.
+// first result leaves, let go once told) is told waiting again. While that read keeps the commits of the tries after
+// it waiting (let go only as the third try that holds the lock deletes), the wait stays told: a try that holds the
+// lock after a refused commit does not tell it over.
 TEST_F(OptnDbArchiveTest, InAMoveSizedByCountADeletionsWaitIsToldOverOnceItHoldsTheResultsFile)
 {
     const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
     const int old = 3000;
-    const FixedArchivePace pace(old / 3);
+    const int batch = old / 3;
+    const FixedArchivePace pace(batch);
     const struct {
         const char* what;
         int busyTimeoutMs;
-        bool commitRefused;
+        // The commits refused for the read, one try after the other.
+        int commitsRefused;
     } cases[] = {
         // The first try waits out the lock, however long the test takes to let it go.
-        {"the first try's wait", 60000, false},
-        {"the wait of the try after a refused one", 300, false},
-        {"that try's commit refused for a read", 300, true},
+        {"the first try's wait", 60000, 0},
+        {"the wait of the try after a refused one", 300, 0},
+        {"that try's commit refused for a read", 300, 1},
+        {"the commits of two tries refused for a read", 300, 2},
     };
     const auto unhook = qScopeGuard([] { OptnDbArchiveMove::setCopyStepHook(nullptr); });
     for (const auto& c : cases) {
@@ -3805,6 +3810,8 @@ TEST_F(OptnDbArchiveTest, InAMoveSizedByCountADeletionsWaitIsToldOverOnceItHolds
         std::optional<QStringList> toldAtFirstDeletion;
         // Let go by itself after a minute at most, should its wait not be told.
         apptest::HeldReadThread read(defaultPath(), apptest::HeldFileLock::Read, 60000);
+        // The results deleted by the tries that held the lock, each try deleting the whole batch.
+        int deleted = 0;
         const TestStep deleting([&] {
             bool first = false;
             {
@@ -3812,9 +3819,12 @@ TEST_F(OptnDbArchiveTest, InAMoveSizedByCountADeletionsWaitIsToldOverOnceItHolds
                 first = !toldAtFirstDeletion;
                 if (first)
                     toldAtFirstDeletion = told;
+                ++deleted;
             }
-            if (first && c.commitRefused)
+            if (first && c.commitsRefused > 0)
                 read.take();
+            if (c.commitsRefused > 1 && deleted == c.commitsRefused * batch + 1)
+                read.release();
             return false;
         });
         QSemaphore firstCommitted;
@@ -3840,7 +3850,7 @@ TEST_F(OptnDbArchiveTest, InAMoveSizedByCountADeletionsWaitIsToldOverOnceItHolds
                             {
                                 std::lock_guard<std::mutex> lock(mutex);
                                 told << (held ? QStringLiteral("held") : QStringLiteral("free"));
-                                again = held && toldAtFirstDeletion.has_value();
+                                again = held && toldAtFirstDeletion.has_value() && c.commitsRefused < 2;
                             }
                             if (again)
                                 read.release();
@@ -3867,8 +3877,12 @@ TEST_F(OptnDbArchiveTest, InAMoveSizedByCountADeletionsWaitIsToldOverOnceItHolds
         ASSERT_TRUE(toldAtFirstDeletion);
         EXPECT_EQ(*toldAtFirstDeletion, QStringList({QStringLiteral("held"), QStringLiteral("free")}));
         expectHeldThenFree(told);
-        if (c.commitRefused) {
+        if (c.commitsRefused > 0) {
             EXPECT_GE(told.size(), 4) << told.join(QLatin1Char(' ')).toStdString();
+        }
+        if (c.commitsRefused > 1) {
+            EXPECT_EQ(told.size(), 4) << "the wait was told over while the read kept the commits waiting: "
+                                      << told.join(QLatin1Char(' ')).toStdString();
         }
         EXPECT_EQ(results(archiveFile()).size(), old);
         EXPECT_TRUE(results(defaultPath()).isEmpty());

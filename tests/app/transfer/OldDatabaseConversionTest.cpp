@@ -31,6 +31,7 @@
 #include <atomic>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 using namespace oldtest;
@@ -424,6 +425,52 @@ TEST_F(OldDatabaseConversion, AnInsertHeldPastItsBoundEndsTheRunAndTheNextTakeOv
     EXPECT_EQ(texts("SELECT ap_num FROM AssemblyProcessResults_table"), QStringList{"7"});
 }
 
+// Another program holds the results file as the places are copied (its read taken as the clearing's wait ends, on
+// the run's thread) for longer than a wait for it lasts: the insert of the first place gives its wait up, which ends
+// the run, told as results not stored. The other program lets go as that wait's end is told: no later place of the
+// old file is written after the run has ended.
+TEST_F(OldDatabaseConversion, AWaitGivenUpAsThePlacesAreCopiedEndsTheCopy)
+{
+    // The connections of a fresh results database take the busy time-out of now.
+    const apptest::BusyTimeoutScope busy(100);
+    TearDown();
+    SetUp();
+    const OldDatabaseFile old = populatedFile();
+    const QString file = Datas::getInstance()->getDatabaseLocation();
+    // Held from before the run, let go once the clearing's wait is told: the clearing then passes.
+    apptest::HeldReadThread writer(file, apptest::HeldFileLock::Write);
+    writer.take();
+    std::optional<apptest::HeldFileLock> read;
+    QStringList told;
+    const QMetaObject::Connection tells = QObject::connect(
+        &m_context, &TransferContext::sg_resultsFileHeld, &m_context,
+        [&](bool held) {
+            told << (held ? QStringLiteral("held") : QStringLiteral("free"));
+            if (told.size() == 1)
+                writer.release();
+            else if (told.size() == 2)
+                read.emplace(file, apptest::HeldFileLock::Read);
+            else if (told.size() == 4)
+                read.reset();
+        },
+        Qt::DirectConnection);
+    convert(old.path());
+    QObject::disconnect(tells);
+    read.reset();
+
+    EXPECT_EQ(told, QStringList({QStringLiteral("held"), QStringLiteral("free"), QStringLiteral("held"),
+                                 QStringLiteral("free")}));
+    EXPECT_TRUE(m_context.isCanceled());
+    QStringList notStored;
+    for (const ContextError& error : m_context.getTransferErrors())
+        if (error.getCode() == TRANSFER_ERROR_RESULTS_NOT_STORED)
+            notStored << error.getValue().toString();
+    ASSERT_EQ(notStored.size(), 1) << notStored.join(QLatin1Char(';')).toStdString();
+    EXPECT_TRUE(notStored.first().contains(QFileInfo(file).fileName())) << notStored.first().toStdString();
+    for (const char* table : {"Factory_table", "AssemblyLine_table", "WorkingArea_table", "Controllers_table"})
+        EXPECT_EQ(rows(QLatin1String(table)), 0) << table;
+}
+
 // The program keeps its take-over for the whole session: a second take-over (into a results database without the
 // first one's rows, as a fresh one) stores each old controller as its own, with its own units and results.
 TEST_F(OldDatabaseConversion, ASecondTakeOverStoresEachControllerAsItsOwn)
@@ -767,6 +814,57 @@ TEST_F(OldDatabaseConversion, AStopBeforeTheStorageStartsIsToldAsTheStop)
         EXPECT_TRUE(summary->isStopped());
         EXPECT_EQ(summary->runStateText().section(QLatin1Char('\n'), 0, 0),
                   LoadInfoDialog::tr("DCT_MOT_TRANSFER_STOPPED_BY_USER"));
+        summary->hide();
+    }
+    transfertest::removeDialogs();
+}
+
+// Another program holds the results file from before a take-over for longer than a wait for it lasts: the clearing
+// of the places gives its wait up, which ends the run. The user stops the run just then (the giving-up thread held
+// once it has ended the run): the give-up came first, and the summary tells it, not the stop.
+TEST_F(OldDatabaseConversion, AStopAsTheWaitIsGivenUpLeavesTheGiveUpTold)
+{
+    // The connections of a fresh results database take the busy time-out of now.
+    const apptest::BusyTimeoutScope busy(100);
+    TearDown();
+    SetUp();
+    const OldDatabaseFile old = populatedFile();
+    transfertest::installDialogs();
+    {
+        TransferManagerOldDatabase manager;
+        manager.initConnections();
+        ASSERT_TRUE(manager.openDataBase(old.path()));
+        apptest::HeldReadThread holder(Datas::getInstance()->getDatabaseLocation(), apptest::HeldFileLock::Write);
+        holder.take();
+        // Kept by the hook: a run that fails the test before it is held finds it still there.
+        const auto ending = std::make_shared<HeldStep>();
+        manager.context()->setFailRunHook([ending] { ending->hold(); });
+        QSignalSpy loaded(&manager, &TransferManagerOldDatabase::sg_userDBLoaded);
+        {
+            LogCapture capture;
+            manager.start();
+            const bool entered = ending->entered();
+            // What the progress dialog's Stop calls.
+            manager.onCancel();
+            EXPECT_TRUE(ending->open());
+            ASSERT_TRUE(entered);
+            ASSERT_TRUE(loaded.count() > 0 || loaded.wait(HeldStep::kLimitMs));
+        }
+        holder.release();
+        manager.context()->setFailRunHook({});
+        LoadInfoDialog* summary = LoadInfoDialog::getInstance();
+        ASSERT_TRUE(QTest::qWaitFor([summary] { return summary->isVisible(); }, HeldStep::kLimitMs));
+        EXPECT_FALSE(summary->isStopped());
+        EXPECT_EQ(summary->runStateText().section(QLatin1Char('\n'), 0, 0),
+                  LoadInfoDialog::tr("DCT_MOT_TRANSFER_FINISHED_WITH_ERRORS"));
+        QStringList notStored;
+        for (const ContextError& error : manager.context()->getTransferErrors())
+            if (error.getCode() == TRANSFER_ERROR_RESULTS_NOT_STORED)
+                notStored << error.getValue().toString();
+        ASSERT_EQ(notStored.size(), 1);
+        EXPECT_TRUE(notStored.first().contains(QFileInfo(Datas::getInstance()->getDatabaseLocation()).fileName()))
+            << notStored.first().toStdString();
+        EXPECT_EQ(texts("SELECT fact_name FROM Factory_table"), QStringList{"Gone"});
         summary->hide();
     }
     transfertest::removeDialogs();

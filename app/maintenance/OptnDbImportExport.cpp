@@ -437,6 +437,9 @@ bool OptnDbImportExport::doTransfert(const QString& fileName)
     // once complete: a failure leaves what was there.
     QString workFile = fileName;
     QString newFile;
+    // Through a symbolic link, the new file takes the place of the file the link leads to (the link stays), as a file
+    // opened for writing by that name does.
+    const QString placed = UncleanedPath::throughLinks(fileName);
     // Held, with its lock, to the job's end: a later run sweeps it only once this one is dead.
     std::unique_ptr<LockedTemporaryFile> newCopy;
     if (m_eMode == TRANSFER_EXPORT || (m_eMode == TRANSFER_ARCHIVE && !QFileInfo::exists(fileName))) {
@@ -458,7 +461,7 @@ bool OptnDbImportExport::doTransfert(const QString& fileName)
                 }
             }
         }
-        newCopy = ieMakeWorkingCopy(templatePath, fileName, m_sFailure);
+        newCopy = ieMakeWorkingCopy(templatePath, placed, m_sFailure);
         if (!newCopy) {
             failedFirst();
             return false;
@@ -616,8 +619,7 @@ bool OptnDbImportExport::doTransfert(const QString& fileName)
         // Never under another program's write transaction on the file replaced, whose journal would stay beside
         // the new file.
         QString why;
-        if (result
-            && LockedRename::replacing(newFile, fileName, Datas::kHeldFileWaitMs, &why) != LockedRename::RENAMED) {
+        if (result && LockedRename::replacing(newFile, placed, Datas::kHeldFileWaitMs, &why) != LockedRename::RENAMED) {
             m_sFailure = QStringLiteral("Can't replace ") + fileName + QStringLiteral(" : ") + why;
             failedFirst();
             APP_CRITICAL(kOptnDbImportExportUnit, m_sFailure);

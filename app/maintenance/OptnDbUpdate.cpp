@@ -9,6 +9,7 @@
 #include "paths/AppFolders.h"
 #include "settings/Settings.h"
 #include "utils/AppLog.h"
+#include "utils/UncleanedPath.h"
 
 #include <QDir>
 #include <QFile>
@@ -228,8 +229,11 @@ bool OptnDbUpdate::updateInPlace(GenericDataBase& database, const QString& path)
     return version == target && Datas::updateIndexes(database);
 }
 
-bool OptnDbUpdate::updateThroughCopy(const QString& path)
+bool OptnDbUpdate::updateThroughCopy(const QString& named)
 {
+    // Through a symbolic link, the file updated is the one the link leads to, as SQLite opens it: its copy is made
+    // beside it and takes its name there, and the link stays a link.
+    const QString path = UncleanedPath::throughLinks(named);
     // Nothing is copied from a file that would run statements of its own on the steps' writes.
     if (!Datas::holdsOnlyOwnObjects(path)) {
         APP_CRITICAL(kOptnDbUpdateUnit,

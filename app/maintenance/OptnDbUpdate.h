@@ -25,15 +25,16 @@ public:
     // included, then gives the file the template's indexes it lacks (Datas::updateIndexes); each failing step
     // is logged with path. True when the file ends at the template's version with those indexes.
     static bool updateInPlace(GenericDataBase& database, const QString& path);
-    // Brings the file at path up to the template's version through a copy beside it (path + ".updating"): the
+    // Brings the file named up to the template's version through a copy beside it (its name + ".updating"): the
     // steps run on the copy, which replaces the file only once it reached the template's version. The file's write
     // lock is held from before the copy is taken until the copy took its name (another program's lock waited for
     // up to the busy time-out, refused and told after it), so that no commit of another program is lost; a
-    // program that has the file open meanwhile goes on with the file as it was (told in the log). A file
+    // program that has the file open meanwhile goes on with the file as it was (told in the log). Through a symbolic
+    // link, the file the link leads to is updated and replaced (the link stays). A file
     // holding triggers or views that the template does not is refused before anything is written. False, with
     // the file as it was and no copy left, on any failure, and when the thread running it is asked to stop
     // (QThread::requestInterruption(), seen at the next statement, also inside a long one).
-    static bool updateThroughCopy(const QString& path);
+    static bool updateThroughCopy(const QString& named);
     // Keeps a copy of the file as it was in Backup/ (its pages, copied through SQLite: DatabaseCopy, which waits
     // for another program's lock up to the busy time-out), brings the file up to the template's version through a
     // copy and, with load, opens it in the background as the user's database. False, with the file as it was

@@ -356,6 +356,37 @@ TEST_F(OptnDbImportExportTest, ExportWritesAFreshFileWithTheControllerItsRecords
     EXPECT_EQ(outcome.controllerSignals.mid(0, 3), (QList<QPair<int, int>>{{0, 1}, {1, 0}, {1, 1}}));
 }
 
+// An export to a file chosen by a symbolic link, as a file opened for writing by that name: the file the link leads
+// to (an older export, or none yet) takes the new file, made beside it; the link stays a link, and nothing is left in
+// the link's own folder.
+TEST_F(OptnDbImportExportTest, AnExportThroughALinkReplacesTheFileTheLinkLeadsToAndKeepsTheLink)
+{
+    sql(controllerRows({4, "M4", "c4", kPlaceF, kThreeDates}));
+    const QString links = m_folder.file("links");
+    const QString store = m_folder.file("store");
+    ASSERT_TRUE(QDir().mkpath(links) && QDir().mkpath(store));
+    const struct {
+        const char* what;
+        bool older; // an older export is there
+    } cases[] = {{"a link to an older export", true}, {"a link to a file not there yet", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString leadsTo = store + QStringLiteral("/export-%1.actrl").arg(&c - cases);
+        if (c.older)
+            makeFile("store/" + QFileInfo(leadsTo).fileName(),
+                     controllerRows({9, "M9", "old", kPlaceG, {"2020-01-01T00:00:00"}}));
+        const QString link = links + QStringLiteral("/export.actrl");
+        QFile::remove(link);
+        ASSERT_TRUE(QFile::link(QStringLiteral("../store/") + QFileInfo(leadsTo).fileName(), link));
+        EXPECT_TRUE(exportTo(4, link).success);
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        EXPECT_EQ(texts(leadsTo, "SELECT ctrl_MAC FROM Controllers_table"), QStringList{"M4"});
+        EXPECT_EQ(QDir(links).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"export.actrl"});
+        EXPECT_EQ(QDir(store).entryList(QDir::Files | QDir::Hidden).filter(QFileInfo(leadsTo).fileName()),
+                  QStringList{QFileInfo(leadsTo).fileName()});
+    }
+}
+
 TEST_F(OptnDbImportExportTest, AFailedExportLeavesTheFileAlreadyThereAsItWas)
 {
     sql(controllerRows({4, "M4", "c4", kPlaceF, kThreeDates}));

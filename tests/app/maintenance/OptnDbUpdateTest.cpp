@@ -9,6 +9,8 @@
 #include "database/GenericDataBase.h"
 #include "maintenance/OptnDbUpdate.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSignalSpy>
 
 #include <memory>
@@ -202,6 +204,41 @@ TEST_F(OptnDbUpdateTest, AGoodOldFileIsUpdatedThroughACopyThatReplacesIt)
         EXPECT_TRUE(pagesOf(apptest::fileState(backup(QStringLiteral("line_Updated.db"))).bytes)
                     == pagesOf(before.bytes))
             << version;
+    }
+}
+
+// A file opened through a symbolic link (to the file, or through a link to a folder and ".."): the file the link
+// leads to is updated and replaced, as SQLite opens it, its copy made beside it; the link stays a link, and nothing
+// is left in the link's own folder.
+TEST_F(OptnDbUpdateTest, AFileOpenedThroughALinkIsUpdatedWhereTheLinkLeadsAndTheLinkStays)
+{
+    loaded();
+    const QString links = m_folder.file(QStringLiteral("links"));
+    ASSERT_TRUE(QDir().mkpath(links));
+    ASSERT_TRUE(QDir().mkpath(m_folder.file(QStringLiteral("work/inner"))));
+    ASSERT_TRUE(QFile::link(m_folder.file(QStringLiteral("work/inner")), links + QStringLiteral("/innerdir")));
+    const struct {
+        const char* what;
+        const char* text; // the link's text, relative to the links folder
+    } cases[] = {
+        {"a relative link to the file", "../work/line.results.db"},
+        {"a link through a linked folder and \"..\"", "innerdir/../line.results.db"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(userFile());
+        apptest::olderResultsFile(userFile(), 1008);
+        const QString link = links + QStringLiteral("/results.db");
+        QFile::remove(link);
+        ASSERT_TRUE(QFile::link(QLatin1String(c.text), link));
+        OptnDbUpdate update;
+        ASSERT_TRUE(update.processDb(link, false));
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        EXPECT_EQ(versionOf(userFile()), 1009);
+        EXPECT_EQ(QDir(links).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                  (QStringList{QStringLiteral("results.db")}));
+        EXPECT_EQ(QDir(m_folder.file(QStringLiteral("work"))).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("line.results.db")});
     }
 }
 

@@ -46,15 +46,27 @@ QSqlQuery* newQuery()
 std::mutex s_stepHookMutex;
 std::function<bool(RetrieverBerthTighteningResult::ECheckedStep, Result&)> s_stepHook;
 
+std::function<bool(RetrieverBerthTighteningResult::ECheckedStep, Result&)> stepHook()
+{
+    std::lock_guard<std::mutex> lock(s_stepHookMutex);
+    return s_stepHook;
+}
+
 // Whether the check lets the step of the result go on (always without a check).
 bool stepGoesOn(RetrieverBerthTighteningResult::ECheckedStep step, Result& result)
 {
-    std::function<bool(RetrieverBerthTighteningResult::ECheckedStep, Result&)> hook;
-    {
-        std::lock_guard<std::mutex> lock(s_stepHookMutex);
-        hook = s_stepHook;
-    }
+    const auto hook = stepHook();
     return !hook || hook(step, result);
+}
+
+// The same for a step of no result: the check is given an empty one.
+bool stepGoesOn(RetrieverBerthTighteningResult::ECheckedStep step)
+{
+    const auto hook = stepHook();
+    if (!hook)
+        return true;
+    Result none;
+    return hook(step, none);
 }
 } // namespace
 
@@ -143,6 +155,7 @@ bool RetrieverBerthTighteningResult::initResultCount(BerthClient* client)
     m_probed.clear();
     m_readRecords.clear();
     m_bUnreadSaved = false;
+    m_bUnreadUnknown = false;
     m_sUnreadNoted = QString();
     m_bUnreadChanged = false;
     // The results database of this thread, for this tool.
@@ -242,15 +255,20 @@ void RetrieverBerthTighteningResult::loadUnread()
     m_unread.clear();
     m_iUnreadBase = -1;
     m_bHadUnread = false;
+    // Until they are loaded, an update knows neither which records to ask again nor what its own list would
+    // write over: its look-ups fail (told, the tool read at the next update) and it writes no list. A tool read as
+    // new reads without them and its list replaces theirs.
+    m_bUnreadUnknown = m_pConfiguration && m_pConfiguration->bUpdate;
     std::unique_ptr<QSqlQuery> query(newQuery());
     if (!query)
         return;
     query->prepare(StorageStatements::unreadRecords());
     query->bindValue(QStringLiteral(":name"), StorageStatements::unreadRecordsName(m_storageObject.iId));
-    if (!execWaitingForTheFile(*query)) {
+    if (!stepGoesOn(STEP_LOAD_UNREAD) || !execWaitingForTheFile(*query)) {
         StatementRun::logFailure(*query, STATEMENT_LOG(Loggable::CRITICAL, kRetrieverBerthTighteningResultUnit));
         return;
     }
+    m_bUnreadUnknown = false;
     if (!query->next())
         return;
     const QString value = query->value(0).toString();
@@ -294,6 +312,8 @@ void RetrieverBerthTighteningResult::placeUnread()
 void RetrieverBerthTighteningResult::noteUnread()
 {
     m_bUnreadChanged = false;
+    if (m_bUnreadUnknown)
+        return;
     std::set<int> left = m_unread;
     left.insert(m_namedRecords.begin(), m_namedRecords.end());
     QStringList offsets;
@@ -347,7 +367,7 @@ int RetrieverBerthTighteningResult::lookUp(QSqlQuery& query, Result& result, boo
     if (pElsewhere)
         *pElsewhere = false;
     bindResult(query, result);
-    if (!stepGoesOn(STEP_LOOK_UP, result) || !execWaitingForTheFile(query))
+    if (m_bUnreadUnknown || !stepGoesOn(STEP_LOOK_UP, result) || !execWaitingForTheFile(query))
         return -1;
     // Another tool's copy (two tools that give out the same GUIDs) is not this tool's result.
     int stored = 0;

@@ -75,10 +75,11 @@ public:
     // A new transfer run: what an earlier run handed to the storage thread is in the results database (or lost).
     void beginRun();
 
-    // The steps of a result read that a check can make fail.
-    enum ECheckedStep : int { STEP_LOOK_UP, STEP_STORED_FORM };
-    // For the checks: called on the retriever's thread before each look-up of a result read and before it is put in
-    // its stored form; false makes that step fail. Empty: none.
+    // The steps of a tool's read that a check can make fail.
+    enum ECheckedStep : int { STEP_LOOK_UP, STEP_STORED_FORM, STEP_LOAD_UNREAD };
+    // For the checks: called on the retriever's thread before each look-up of a result read, before it is put in
+    // its stored form, and before the load of the records kept to read again (with an empty result); false makes
+    // that step fail. Empty: none.
     static void setStepHook(std::function<bool(ECheckedStep, Result&)> hook);
 
     QString getCurrentControllerName() const;
@@ -136,7 +137,8 @@ private:
     // Hands the kept results below offset over as the read does.
     void processProbed(int below);
     // The records kept unread by earlier runs, at this run's offsets once the tool's oldest result number is known
-    // (or known unreadable); marked in the search, which does not look them up but leaves them to the read.
+    // (or known unreadable); marked in the search, which does not look them up but leaves them to the read. When an
+    // update cannot load them, nothing of the tool is stored in the run and their list is not written over.
     void loadUnread();
     void placeUnread();
     // Writes down (STORAGE_UNREAD_RECORDS) what is left unread now, when that differs from what was written last
@@ -187,6 +189,9 @@ private:
     qint64 m_iUnreadBase = -1;
     // Whether earlier runs kept records, and whether this run kept its own.
     bool m_bHadUnread = false;
+    // An update whose records kept by earlier runs could not be loaded: each look-up fails, so that no result
+    // of the tool lands above one of those records, and their list stays as it is in the file.
+    bool m_bUnreadUnknown = false;
     bool m_bUnreadSaved = false;
     // What noteUnread() wrote last for the tool; null when nothing yet. Whether what is left unread may have
     // changed since: written down before the next result is handed to the storage thread.

@@ -923,7 +923,9 @@ TEST_F(BerthMetaTransferTest, RecordsNotReadInOneRunAreAskedAgainInTheNextAndEac
 // A result that a run read but did not store (its record could not be read, its look-up or its stored form failed)
 // is told in that run and read by a later one, whether the run goes to its end or is stopped once newer results of
 // the tool have landed. The stop comes from the storage thread as it takes a given result, so that it meets the
-// same part of the run on any machine. Each case is one tool, its results numbered from 1001, as its runs find it.
+// same part of the run on any machine. An update that cannot load the records kept to read again stores nothing
+// of the tool and leaves their list as it was. Where a run counts them, the writes of the tool's list into the
+// results file are counted there. Each case is one tool, its results numbered from 1001, as its runs find it.
 TEST_F(BerthMetaTransferTest, AResultNotStoredIsToldAndReadByALaterRunWhereverTheRunEnds)
 {
     using Step = RetrieverBerthTighteningResult::ECheckedStep;
@@ -935,6 +937,7 @@ TEST_F(BerthMetaTransferTest, AResultNotStoredIsToldAndReadByALaterRunWhereverTh
         int stopAfter; // the run stopped as the storage takes this many results; -1: not stopped
         int stored; // the tool's results stored after the run
         int told; // records not read, results not looked up or not saved, told in the run
+        int writes = -1; // the tool's list of records to read again written in the run; -1: not counted
     };
     struct Case {
         const char* name;
@@ -942,8 +945,16 @@ TEST_F(BerthMetaTransferTest, AResultNotStoredIsToldAndReadByALaterRunWhereverTh
     };
     const Step lookUp = RetrieverBerthTighteningResult::STEP_LOOK_UP;
     const Step storedForm = RetrieverBerthTighteningResult::STEP_STORED_FORM;
+    // The load of the list is checked with an empty result, numbered 0.
+    const Step loadList = RetrieverBerthTighteningResult::STEP_LOAD_UNREAD;
     const Run first = {20, {}, lookUp, {}, -1, 20, 0};
     const Run last = {40, {}, lookUp, {}, -1, 40, 0};
+    const auto numbers = [](quint32 from, quint32 to) {
+        std::set<quint32> out;
+        for (quint32 n = from; n <= to; ++n)
+            out.insert(n);
+        return out;
+    };
     const Case cases[] = {
         {"a record not read, a new tool stopped once newer results landed", {{40, {10}, lookUp, {}, 20, 20, 1}, last}},
         {"no stored form, a new tool stopped once newer results landed",
@@ -951,6 +962,12 @@ TEST_F(BerthMetaTransferTest, AResultNotStoredIsToldAndReadByALaterRunWhereverTh
         {"no stored form, an update read to its end", {first, {40, {}, storedForm, {1026}, -1, 39, 1}, last}},
         {"no look-up, an update stopped once newer results landed", {first, {40, {}, lookUp, {1031}, 15, 35, 1}, last}},
         {"no look-up in the search of an update", {first, {40, {}, lookUp, {1001}, -1, 20, 1}, last}},
+        {"no look-up for ten results of an update's read, the list written once",
+         {first, {40, {}, lookUp, numbers(1026, 1035), -1, 30, 10, 1}, last}},
+        {"the list not loaded in an update",
+         {{40, {10}, lookUp, {}, -1, 39, 1, 1},
+          {50, {45}, loadList, {0}, -1, 39, 1, 0},
+          {50, {}, lookUp, {}, -1, 50, 0}}},
     };
     int serial = 40;
     for (const Case& c : cases) {
@@ -971,6 +988,11 @@ TEST_F(BerthMetaTransferTest, AResultNotStoredIsToldAndReadByALaterRunWhereverTh
         }
         ++serial;
         scan();
+        // Every write of a tool's list, counted in the file.
+        sql({QStringLiteral("CREATE TABLE ListWrites (n INTEGER)"), QStringLiteral("INSERT INTO ListWrites VALUES (0)"),
+             QStringLiteral("CREATE TRIGGER ListWritten AFTER INSERT ON InfoBase_table WHEN new.info_name LIKE "
+                            "'UnreadRecords %' BEGIN UPDATE ListWrites SET n = n + 1; END")});
+        int writtenBefore = 0;
         for (std::size_t run = 0; run < c.runs.size(); ++run) {
             const Run& r = c.runs[run];
             SCOPED_TRACE("run " + std::to_string(run + 1));
@@ -995,18 +1017,31 @@ TEST_F(BerthMetaTransferTest, AResultNotStoredIsToldAndReadByALaterRunWhereverTh
             RetrieverBerthTighteningResult::setStepHook({});
             const QString port = tools[run]->port;
             EXPECT_EQ(storedOf(tools[run]->serial), r.stored);
-            // Each told where the summary counts the tool's results.
+            const int written = column(QStringLiteral("SELECT n FROM ListWrites")).value(0).toInt();
+            if (r.writes >= 0) {
+                EXPECT_EQ(written - writtenBefore, r.writes);
+            }
+            writtenBefore = written;
+            // Each told where the summary counts the tool's results (the numbers of one kind in one text).
             const TransferContext* context = m_meta->berthManager()->context();
+            std::map<int, QVariantList> numbered;
             QStringList texts;
             for (const ContextError& e : context->getTransferErrors())
                 if (e.getControllerAddress() == port
                     && (e.getCode() == TRANSFER_ERROR_RECORD_NOT_READ
                         || e.getCode() == TRANSFER_ERROR_RESULTS_NOT_LOOKED_UP))
-                    texts << transferErrorText(e.getCode(), {e.getValue()});
+                    numbered[e.getCode()] << e.getValue();
+            int told = 0;
+            for (const auto& kind : numbered) {
+                told += kind.second.size();
+                texts << transferErrorText(kind.first, kind.second);
+            }
             for (const ContextError& e : context->getStorageErrors())
-                if (e.getControllerAddress() == port && e.getCode() == STORAGE_ERROR_CANT_SAVE_RESULT)
+                if (e.getControllerAddress() == port && e.getCode() == STORAGE_ERROR_CANT_SAVE_RESULT) {
+                    ++told;
                     texts << storageErrorText(e.getCode());
-            EXPECT_EQ(texts.size(), r.told) << texts.join(QLatin1Char('\n')).toStdString();
+                }
+            EXPECT_EQ(told, r.told) << texts.join(QLatin1Char('\n')).toStdString();
             for (const QString& text : texts)
                 EXPECT_TRUE(resultsTip(port).contains(text)) << resultsTip(port).toStdString();
         }

@@ -3,8 +3,9 @@
 // (with 0, as after a quit, when a termination request ended the start-up).
 //
 // Options: --data-dir <folder> moves the per-user data folder (as KELVO_DATA_DIR does); -nolog writes no log
-// file; --quit-after-start quits once the main window is shown and its controllers trees are filled, and tells
-// messages on the standard error output instead of boxes (for scripted checks).
+// file; --quit-after-start quits once the start-up is whole (the main window shown, its controllers trees filled,
+// what the start asks answered), and tells messages on the standard error output instead of boxes (for scripted
+// checks).
 #include "berth/berthInfo.h"
 #include "database/LockCloseVfs.h"
 #include "framework/OXF.h"
@@ -78,8 +79,9 @@ int main(int argc, char** argv)
         if (!message.isEmpty())
             app->asker()->critical(UserAsker::boxOwner(app->mainWindow()), title, message);
     } else {
+        // Told after what the start-up asks, as the last box of the start.
         if (!message.isEmpty() && !(status.databaseStatus & StartupStatus::DB_IMPORT_UPDATE))
-            app->asker()->information(UserAsker::boxOwner(app->mainWindow()), title, message);
+            app->tellAtStartEnd(title, message);
         exitCode = QApplication::exec();
     }
 

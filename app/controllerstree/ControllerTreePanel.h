@@ -27,6 +27,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class ControllerInfo;
 class ControllerTreeEditor;
@@ -64,6 +65,11 @@ public:
     // and its continuation never runs.
     void rebuildModel(std::function<void()> afterInstall = nullptr);
     bool isRebuilding() const { return m_pPendingModel != nullptr; }
+    // Whether the panel's tree is being read, or the box that tells its read gave up is still open.
+    bool isFilling() const { return m_pPendingModel != nullptr || m_bTellingReadGivenUp; }
+    // Calls then once the tree is filled: at once when it is not filling, else once the tree read is installed (or
+    // a copy took its place) and what went wrong with it told. A panel deleted before drops the call.
+    void whenTreeFilled(std::function<void()> then);
     // Binds the controllers filter menu to the current model; nothing without a model.
     void installControllerFilter();
     // The view's model, null when it has none or another kind.
@@ -188,6 +194,8 @@ private:
     void attachModel(ControllersTree* model);
     // Takes the tree of the finished build, when it is still the latest request (ControllerTreePanelModel.cpp).
     void onModelBuilt(ControllersTree* built);
+    // Makes the calls whenTreeFilled() kept.
+    void tellTreeFilled();
 
     // ControllerTreePanelTransfer.cpp.
     // Hands the controllers under the item to the transfer and starts it, once their last stored numbers were read
@@ -261,6 +269,8 @@ private:
     // installed, and the wheel that shows its progress.
     ControllersTree* m_pPendingModel = nullptr;
     std::function<void()> m_afterInstall;
+    bool m_bTellingReadGivenUp = false;
+    std::vector<std::function<void()>> m_whenTreeFilled;
     QPointer<ControllersDBLoadingWheel> m_pLoadingWheel;
     std::unique_ptr<TreePanelDialogs> m_pOwnDialogs;
     TreePanelDialogs* m_pDialogs = nullptr;

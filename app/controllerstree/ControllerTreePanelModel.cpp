@@ -33,8 +33,10 @@ void ControllerTreePanel::setSourceTree(ControllersTree* source)
         delete m_pModel;
         m_pModel = nullptr;
         attachModel(new ControllersTree(source));
-        if (superseded)
+        if (superseded) {
             emit stopLoadingWheel();
+            tellTreeFilled();
+        }
     }
     updateSortActionState();
 }
@@ -82,9 +84,34 @@ void ControllerTreePanel::onModelBuilt(ControllersTree* built)
         afterInstall();
     emit stopLoadingWheel();
     // A tree that could not be read is not shown as a file that holds no controller.
-    if (gaveUp)
+    if (gaveUp) {
+        // What waits for the tree waits for this box too (the panel may go while it is open).
+        const QPointer<ControllerTreePanel> alive(this);
+        m_bTellingReadGivenUp = true;
         AppContext::userAsker().critical(UserAsker::boxOwner(this), HeldEditRetry::text(HeldEditRetry::kRead.title),
                                          HeldEditRetry::text(HeldEditRetry::kRead.held));
+        if (!alive)
+            return;
+        m_bTellingReadGivenUp = false;
+    }
+    tellTreeFilled();
+}
+
+void ControllerTreePanel::whenTreeFilled(std::function<void()> then)
+{
+    if (isFilling())
+        m_whenTreeFilled.push_back(std::move(then));
+    else
+        then();
+}
+
+void ControllerTreePanel::tellTreeFilled()
+{
+    // A rebuild asked for by a call keeps the calls it adds for its own end.
+    std::vector<std::function<void()>> calls;
+    calls.swap(m_whenTreeFilled);
+    for (const std::function<void()>& call : calls)
+        call();
 }
 
 void ControllerTreePanel::attachModel(ControllersTree* model)

@@ -10,6 +10,8 @@
 #include <QScopeGuard>
 #include <QThread>
 
+#include <utility>
+
 namespace {
 
 const char* const kBuilderUnit = "ControllersTree";
@@ -34,6 +36,12 @@ FilteredTreeItem* newItem(FilteredTreeItem* parent, std::initializer_list<std::p
 QVariant of(const FilteredTreeItem* item, const char* key)
 {
     return item->data(QLatin1String(key));
+}
+
+std::function<void()>& workerHook()
+{
+    static std::function<void()> hook;
+    return hook;
 }
 
 } // namespace
@@ -62,8 +70,15 @@ int ControllersTreeBuilder::loadedCount(TypeEltCtrlProgression kind) const
     return kind >= 0 && kind < ELT_COUNT ? itsLoadedCount[kind] : -1;
 }
 
+void ControllersTreeBuilder::setWorkerHook(std::function<void()> hook)
+{
+    workerHook() = std::move(hook);
+}
+
 void ControllersTreeBuilder::buildFor(QThread* target)
 {
+    if (const std::function<void()>& hook = workerHook())
+        hook();
     itsHeldWatch.setTell([this](bool held, quint64) { emit sg_fileHeld(held); });
     // A build dropped for a later one (or the program's end) stops waiting at the next look at the lock: its tree
     // joins the thread on the loop thread, which must not wait out the busy time-out with it. Once one wait has

@@ -42,6 +42,9 @@ public:
     // Whether a read of a build on a worker waited for another program's lock past the busy time-out: what the tree
     // holds then is not what the file holds.
     bool gaveUpForHeldFile() const { return itsGaveUpForHeldFile; }
+    // For the tests: called on the worker of every build there before its first read (none: nothing); set while no
+    // build runs.
+    static void setWorkerHook(std::function<void()> hook);
 
 public slots:
     // The whole build on the calling thread. On a worker the root (with its items) then moves to target

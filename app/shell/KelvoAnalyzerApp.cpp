@@ -23,6 +23,7 @@
 #include "shell/MainWindow.h"
 #include "shell/MainWindowForm.h"
 #include "shell/StartupDatabases.h"
+#include "shell/StartupEnd.h"
 #include "shell/TerminationRequest.h"
 #include "tarn/TarnItemTableFolder.h"
 #include "toolframes/BTCorruptedResultDump.h"
@@ -37,6 +38,7 @@
 #include "widgets/ErrorMessageUtils.h"
 #include "widgets/KeyboardReturn.h"
 #include "widgets/QuitShortcut.h"
+#include "widgets/UserAsker.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,7 +46,6 @@
 #include <QIcon>
 #include <QLockFile>
 #include <QRegExp>
-#include <QTimer>
 #include <QtDebug>
 
 KelvoAnalyzerApp::KelvoAnalyzerApp(int& argc, char** argv, UserAsker* asker) : QApplication(argc, argv)
@@ -118,12 +119,8 @@ KelvoAnalyzerApp::KelvoAnalyzerApp(int& argc, char** argv, UserAsker* asker) : Q
     connect(this, &QGuiApplication::lastWindowClosed, this, &QCoreApplication::quit);
     m_pMainWindow->showMaximized();
 
-    if (m_pStartup->isOldFormatUpdatePending()) {
-        if (TransferManagerOldDatabase* manager = m_pStartup->oldDatabaseManager())
-            connect(manager, &TransferManagerOldDatabase::sg_userDBLoaded, m_pMainWindow, &MainWindow::onUserDBLoaded,
-                    Qt::UniqueConnection);
-        m_pStartup->startOldFormatUpdate();
-    } else if (!m_status.loadedDatabasePath.isEmpty() && !(m_status.databaseStatus & StartupStatus::DB_LOCKED)) {
+    if (!m_pStartup->isOldFormatUpdatePending() && !m_status.loadedDatabasePath.isEmpty()
+        && !(m_status.databaseStatus & StartupStatus::DB_LOCKED)) {
         // The file opened becomes the remembered one; one that another program held locked stays remembered in its
         // place, for the next start.
         if (Settings* settings = Settings::existingInstance()) {
@@ -135,7 +132,6 @@ KelvoAnalyzerApp::KelvoAnalyzerApp(int& argc, char** argv, UserAsker* asker) : Q
         }
     }
 
-    m_pMainWindow->onDatabaseSizeWarning(m_status.loadedDatabasePath, 0x40000000);
     loadArchiveParameters();
     // What runs that ended unexpectedly left beside the results databases and the archives (an import's copy of its
     // file, a copy in the making) and in the data folder (an imported export's extraction folder) goes; the files
@@ -151,37 +147,42 @@ KelvoAnalyzerApp::KelvoAnalyzerApp(int& argc, char** argv, UserAsker* asker) : Q
         swept << canonical;
         LockedTemporaryFile::sweep(canonical);
     }
-    // An archive that a killed run left unfinished in the archive folder is finished on a worker under the wait
-    // box; the archive is offered once that has been told.
-    m_pPrompts->finishUnfinishedArchives();
-    onArchive();
 
-    if (quitsAfterStart(args))
-        quitWhenTreesAreFilled();
-}
-
-void KelvoAnalyzerApp::quitWhenTreesAreFilled()
-{
-    // A scripted start ends once the start-up is whole: the main window shown, the controllers tree of each open
-    // result window filled (a tree is filled on a worker thread after the window shows) and what an archive run
-    // left unfinished finished and told.
+    // The controllers tree of each open result window is filled on a worker after the main window shows, under its
+    // wait box: what the start asks comes once they are filled, each box alone above the main window.
     QList<ControllerTreePanel*> panels;
     for (ResultsWindow* window : m_pMainWindow->resultWindows())
         if (ControllerTreePanel* panel = window ? window->getControllerTreePanel() : nullptr)
             panels << panel;
-    ApplicationPrompts* prompts = m_pPrompts.get();
-    const auto quitWhenFilled = [panels, prompts]() {
-        if (prompts->isFinishingArchives())
-            return;
-        for (ControllerTreePanel* panel : panels)
-            if (panel->isRebuilding())
-                return;
-        QCoreApplication::quit();
-    };
-    for (ControllerTreePanel* panel : panels)
-        connect(panel, &ControllerTreePanel::stopLoadingWheel, this, quitWhenFilled, Qt::QueuedConnection);
-    connect(prompts, &ApplicationPrompts::sg_archivesFinished, this, quitWhenFilled, Qt::QueuedConnection);
-    QTimer::singleShot(0, this, quitWhenFilled);
+    m_pStartupEnd = new StartupEnd(panels, m_pPrompts.get(), this);
+    m_pStartupEnd->askOnceTreesFilled([this] { askAtStart(); });
+    // A scripted start ends once the start-up is whole.
+    if (quitsAfterStart(args))
+        connect(m_pStartupEnd, &StartupEnd::sg_whole, this, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+void KelvoAnalyzerApp::askAtStart()
+{
+    if (m_pStartup->isOldFormatUpdatePending()) {
+        if (TransferManagerOldDatabase* manager = m_pStartup->oldDatabaseManager())
+            connect(manager, &TransferManagerOldDatabase::sg_userDBLoaded, m_pMainWindow, &MainWindow::onUserDBLoaded,
+                    Qt::UniqueConnection);
+        m_pStartup->startOldFormatUpdate();
+    }
+    m_pMainWindow->onDatabaseSizeWarning(m_status.loadedDatabasePath, 0x40000000);
+    // An archive that a killed run left unfinished in the archive folder is finished on a worker under the wait
+    // box; the archive is offered once that has been told.
+    m_pPrompts->finishUnfinishedArchives();
+    onArchive();
+}
+
+void KelvoAnalyzerApp::tellAtStartEnd(const QString& title, const QString& text)
+{
+    const auto tell = [this, title, text] { m_pAsker->information(UserAsker::boxOwner(m_pMainWindow), title, text); };
+    if (m_pStartupEnd)
+        m_pStartupEnd->tellAtTheEnd(tell);
+    else
+        tell();
 }
 
 KelvoAnalyzerApp::~KelvoAnalyzerApp()

@@ -1,6 +1,7 @@
 // KelvoAnalyzerApp: the analyzer's application object. Its construction takes the single-instance lock in the
 // data folder, prepares the settings and results databases, creates the singletons and the main window,
-// applies the style sheet and shows the main window maximised; what went wrong is kept in its start-up status.
+// applies the style sheet and shows the main window maximised; what went wrong is kept in its start-up status. What
+// the start asks comes once the controllers trees of the main window are filled (StartupEnd).
 // Loop thread only.
 #pragma once
 
@@ -26,6 +27,7 @@ class ControllerInfoDialog;
 class MainWindow;
 class QLockFile;
 class StartupDatabases;
+class StartupEnd;
 class BerthWarningPresenter;
 class UserAsker;
 
@@ -52,6 +54,9 @@ public:
     void setArchiveParameters(const ParamOptnDbArchive* parameters);
     const ParamOptnDbArchive& archiveParameters() const;
     ApplicationPrompts* prompts() const { return m_pPrompts.get(); }
+    // An information box over the main window once the start-up has asked what it asks (its boxes answered, the
+    // archive it offered ended): at once when the start ended before its main window showed.
+    void tellAtStartEnd(const QString& title, const QString& text);
     QString oldDatabasePath() const;
     static bool isTestMode() { return false; }
     // The lock file that keeps a second analyzer from starting on the same data folder.
@@ -96,8 +101,9 @@ public slots:
 private:
     bool createSingletons();
     void createMainWindow();
-    // --quit-after-start: quits once every open result window's controllers tree is filled.
-    void quitWhenTreesAreFilled();
+    // What the start asks once the controllers trees are filled: the update of an old-format database, the size
+    // warning, the finishing of unfinished archives and the archive's offer, in that order.
+    void askAtStart();
     void createConfigurationWindow();
     void applyStyleSheet();
 
@@ -112,4 +118,5 @@ private:
     LocalAccessLevel* m_pLocalAccessLevel = nullptr;
     std::unique_ptr<ApplicationPrompts> m_pPrompts;
     std::unique_ptr<BerthWarningPresenter> m_pBerthWarnings;
+    StartupEnd* m_pStartupEnd = nullptr; // a child; made once the main window shows
 };

@@ -1,10 +1,11 @@
-// The analyzer program started on a real X display with a window manager on a data folder whose results database
-// holds results older than the archive's months, with the automatic archive switched on: the archive question
-// stands alone above the main window, centred on it (no progress box, no empty box beside or under it); answered with Return
-// (Yes), the progress shows while the results move, with no total it does not know, and the box that tells where
-// the archive lies stands above the main window. What a killed archive run left is finished under the wait box
-// above the main window, its outcome told in a box above it, and the archive offered after that. The screenshots go
-// to the build tree's artifacts.
+// The analyzer program started on a data folder whose results database holds results older than the archive's
+// months, with the automatic archive switched on. While the controllers tree is read after the main window shows,
+// the start offers nothing; once it is filled, the archive question comes. On a real X display with a window manager:
+// the archive question stands alone above the main window, centred on it (no progress box, no empty box beside or
+// under it); answered with Return (Yes), the progress shows while the results move, with no total it does not know,
+// and the box that tells where the archive lies stands above the main window. What a killed archive run left is
+// finished under the wait box above the main window, its outcome told in a box above it, and the archive offered
+// after that. The screenshots go to the build tree's artifacts.
 #include "ShellTestSupport.h"
 
 #include "DesktopSession.h"
@@ -30,21 +31,20 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSet>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
 namespace {
 
-class ArchiveAtStartOnDisplay : public ::testing::Test {
+// The data folder, with its results due for the archive.
+class ArchiveAtStart : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!XvfbTest::DesktopSession::serverInstalled())
-            GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
-        if (!XvfbTest::DisplayInput::installed())
-            GTEST_SKIP() << "xdotool is missing: scripts/install-deps installs it";
         ASSERT_TRUE(m_dir.isValid());
         QDir().mkpath(work());
         QDir().mkpath(archives());
@@ -65,20 +65,6 @@ protected:
         archive.m_sArchiveDirectory = archives();
         sql(settings(), QStringLiteral("UPDATE SoftParameters SET soft_paramArchive = :archive"),
             encodeHexText(archive.toXml()));
-
-        QProcessEnvironment environment = XvfbTest::privateEnvironment(m_dir.path());
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.path() + QStringLiteral("/share"));
-        environment.remove(QStringLiteral("KELVO_DATA_DIR"));
-        ASSERT_TRUE(m_desktop.start(environment, error)) << error.toStdString();
-        m_environment = m_desktop.environment();
-        m_probe = &m_desktop.probe();
-        QDir().mkpath(QStringLiteral(KELVO_ARTIFACTS_DIR));
-    }
-    void TearDown() override
-    {
-        XvfbTest::endProcess(m_analyzer);
-        m_probe = nullptr;
-        m_desktop.stop();
     }
 
     QString data() const { return m_dir.path() + QStringLiteral("/share/Kelvo"); }
@@ -101,6 +87,41 @@ protected:
             ASSERT_TRUE(query.exec()) << statement.toStdString() << ": " << query.lastError().text().toStdString();
         }
         QSqlDatabase::removeDatabase(name);
+    }
+    static int selectCount(const QString& file)
+    {
+        const QVariantList counts = apptest::selectColumn(file, QStringLiteral("SELECT COUNT(*) FROM Result_table"));
+        return counts.value(0, -1).toInt();
+    }
+
+    QTemporaryDir m_dir;
+};
+
+class ArchiveAtStartOnDisplay : public ArchiveAtStart {
+protected:
+    void SetUp() override
+    {
+        if (!XvfbTest::DesktopSession::serverInstalled())
+            GTEST_SKIP() << "Xvfb is missing: scripts/install-deps installs it";
+        if (!XvfbTest::DisplayInput::installed())
+            GTEST_SKIP() << "xdotool is missing: scripts/install-deps installs it";
+        ArchiveAtStart::SetUp();
+        if (HasFatalFailure())
+            return;
+        QString error;
+        QProcessEnvironment environment = XvfbTest::privateEnvironment(m_dir.path());
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.path() + QStringLiteral("/share"));
+        environment.remove(QStringLiteral("KELVO_DATA_DIR"));
+        ASSERT_TRUE(m_desktop.start(environment, error)) << error.toStdString();
+        m_environment = m_desktop.environment();
+        m_probe = &m_desktop.probe();
+        QDir().mkpath(QStringLiteral(KELVO_ARTIFACTS_DIR));
+    }
+    void TearDown() override
+    {
+        XvfbTest::endProcess(m_analyzer);
+        m_probe = nullptr;
+        m_desktop.stop();
     }
 
     // The windows of the analyzer that the window manager shows, the lowest first.
@@ -126,11 +147,6 @@ protected:
         m_analyzer.setWorkingDirectory(work());
         m_analyzer.start(QStringLiteral(KELVO_ANALYZER_PROGRAM), QStringList());
         return m_analyzer.waitForStarted(XvfbTest::kWaitMs);
-    }
-    static int selectCount(const QString& file)
-    {
-        const QVariantList counts = apptest::selectColumn(file, QStringLiteral("SELECT COUNT(*) FROM Result_table"));
-        return counts.value(0, -1).toInt();
     }
     std::string said() { return QString::fromLocal8Bit(m_analyzer.readAllStandardError()).toStdString(); }
     // Waits for the wait box alone above the main window (at most 90 s, and never past what the test's time limit
@@ -189,13 +205,9 @@ protected:
             },
             XvfbTest::withinTestLimitMs(90000));
     }
-    // Waits for the main window and that box to be the only windows shown, the lowest first (at most 20 s): a box
-    // beside them that goes once its work ends, as the tree's wait box does once the tree is read (on a loaded
-    // machine, after the question came), is not one that stays; whether they were.
-    bool aloneOver(quint64 main, quint64 box)
-    {
-        return EventWait::until([&] { return shownWindows() == QVector<quint64>{main, box}; }, 20000);
-    }
+    // Whether the main window and that box are the only windows shown, the lowest first (a box of the program that
+    // went before it showed was unmapped before it was mapped).
+    bool aloneOver(quint64 main, quint64 box) { return shownWindows() == QVector<quint64>{main, box}; }
     // What a killed run left: a batch in both files, the archive under its unfinished name, the marker beside it.
     void killedArchive(const QString& archive)
     {
@@ -225,17 +237,100 @@ protected:
             marker.write(QFileInfo(results()).absoluteFilePath().toUtf8() + '\n');
         }
     }
-    bool save(const char* name)
+    // Saves the screenshot once the window is drawn on it: its place holds more than a few colours, and the same in
+    // two looks in a row (waited for at most 20 s); whether it was drawn and saved.
+    bool saveDrawn(const char* name, quint64 window)
     {
-        return m_probe->screenshot().save(QStringLiteral(KELVO_ARTIFACTS_DIR) + QLatin1Char('/') + QLatin1String(name));
+        QImage shot;
+        QImage last;
+        const bool drawn = EventWait::until(
+            [&] {
+                shot = m_probe->screenshot();
+                const QImage place = shot.copy(m_probe->geometry(window));
+                QSet<QRgb> colours;
+                for (int y = 0; y < place.height() && colours.size() <= 8; y += 2)
+                    for (int x = 0; x < place.width() && colours.size() <= 8; x += 2)
+                        colours.insert(place.pixel(x, y));
+                const bool steady = !place.isNull() && place == last && colours.size() > 8;
+                last = place;
+                return steady;
+            },
+            20000);
+        return drawn && shot.save(QStringLiteral(KELVO_ARTIFACTS_DIR) + QLatin1Char('/') + QLatin1String(name));
     }
 
-    QTemporaryDir m_dir;
     XvfbTest::DesktopSession m_desktop;
     QProcess m_analyzer;
     QProcessEnvironment m_environment;
     XvfbTest::DisplayProbe* m_probe = nullptr;
 };
+
+// The read of the controllers tree held on its worker (the start-up's own program, its boxes told on the console):
+// the archive is not offered meanwhile, not even its check begun; once the read goes on, the question comes once,
+// with every tree filled, also when another program held the file past the read's wait, after the box that tells
+// the tree was not read; answered No, the archive run ends, what the start-up did with the files is told, the
+// start-up ends and nothing has left the results file.
+TEST_F(ArchiveAtStart, TheArchiveIsOfferedOnlyOnceTheControllersTreeIsFilled)
+{
+    const int before = selectCount(results());
+    for (const bool othersHold : {false, true}) {
+        const std::string row = othersHold ? "the file held past the read's wait" : "the read let go";
+        QProcess child;
+        QProcessEnvironment environment = XvfbTest::privateEnvironment(m_dir.path());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("KELVO_DATA_DIR"), data());
+        child.setProcessEnvironment(environment);
+        child.setWorkingDirectory(work());
+        QStringList arguments{QStringLiteral("tree-held"), QStringLiteral("--quit-after-start")};
+        if (othersHold)
+            arguments << QStringLiteral("wait");
+        child.start(QStringLiteral(KELVO_APP_CHILD), arguments);
+        ASSERT_TRUE(child.waitForStarted(XvfbTest::kWaitMs)) << row;
+        QByteArray output;
+        const auto saidSoFar = [&] { return output += child.readAllStandardOutput(); };
+        const auto saidLine = [&](const QByteArray& line) { return saidSoFar().split('\n').contains(line); };
+        if (othersHold) {
+            // The other program takes the file while the read is held, and holds it until the tree's box told it.
+            EXPECT_TRUE(EventWait::until([&] { return saidLine("nothing offered while the tree is read"); },
+                                         XvfbTest::withinTestLimitMs(60000)))
+                << row << ": " << output.toStdString();
+            shelltest::ExclusiveLock other(results());
+            ASSERT_TRUE(other.held()) << other.said();
+            child.write("go\n");
+            EXPECT_TRUE(
+                EventWait::until([&] { return saidSoFar().contains("told: "); }, XvfbTest::withinTestLimitMs(60000)))
+                << row << ": " << output.toStdString();
+            ASSERT_TRUE(other.release());
+        }
+        const bool ended = EventWait::until([&] { return child.state() == QProcess::NotRunning; },
+                                            XvfbTest::withinTestLimitMs(120000));
+        saidSoFar();
+        const QList<QByteArray> said = output.split('\n');
+        const std::string told = row + ": " + said.join('|').toStdString() + "; "
+                                 + child.readAllStandardError().right(2000).toStdString();
+        if (!ended)
+            XvfbTest::endProcess(child);
+        ASSERT_TRUE(ended) << told;
+        EXPECT_EQ(child.exitCode(), 0) << told;
+        EXPECT_EQ(said.count("nothing offered while the tree is read"), 1) << told;
+        EXPECT_EQ(said.count("asked with every tree filled"), 1) << told;
+        EXPECT_EQ(said.count("asked while a tree is read"), 0) << told;
+        // What the start-up did is told last, once the archive run it offered has ended.
+        EXPECT_EQ(said.count("start-up told"), 1) << told;
+        EXPECT_GT(said.indexOf("start-up told"), said.indexOf("asked with every tree filled")) << told;
+        // The tree's box first, then the question.
+        const int question = said.indexOf("asked with every tree filled");
+        const auto toldAt = std::find_if(said.cbegin(), said.cend(),
+                                         [](const QByteArray& line) { return line.startsWith("told: "); });
+        if (othersHold) {
+            ASSERT_NE(toldAt, said.cend()) << told;
+            EXPECT_LT(toldAt - said.cbegin(), question) << told;
+        } else {
+            EXPECT_EQ(toldAt, said.cend()) << told;
+        }
+        EXPECT_EQ(selectCount(results()), before) << row;
+    }
+}
 
 TEST_F(ArchiveAtStartOnDisplay, TheArchiveQuestionStandsAloneAboveTheMainWindow)
 {
@@ -249,8 +344,7 @@ TEST_F(ArchiveAtStartOnDisplay, TheArchiveQuestionStandsAloneAboveTheMainWindow)
     // (the question, without a title of its own, bears the program's name too)
     ASSERT_TRUE(questionOverMain(main, question)) << "no question over the main window; the analyzer said: " << said();
     EXPECT_TRUE(aloneOver(main, question)) << "shown, the lowest first: " << titles(shownWindows()).toStdString();
-    QTest::qWait(1500);
-    EXPECT_TRUE(save("archive-at-start-question.png"));
+    EXPECT_TRUE(saveDrawn("archive-at-start-question.png", question));
     const QVector<quint64> withQuestion = shownWindows();
     EXPECT_EQ(withQuestion, (QVector<quint64>{main, question}))
         << "shown, the lowest first: " << titles(withQuestion).toStdString();
@@ -269,8 +363,7 @@ TEST_F(ArchiveAtStartOnDisplay, TheArchiveQuestionStandsAloneAboveTheMainWindow)
         },
         XvfbTest::withinTestLimitMs(90000)))
         << "no box after the archive; the analyzer said: " << said();
-    QTest::qWait(1000);
-    EXPECT_TRUE(save("archive-at-start-done.png"));
+    EXPECT_TRUE(saveDrawn("archive-at-start-done.png", done));
     const QVector<quint64> withDone = shownWindows();
     EXPECT_EQ(withDone.value(withDone.size() - 1), done)
         << "shown, the lowest first: " << titles(withDone).toStdString();
@@ -299,8 +392,7 @@ TEST_F(ArchiveAtStartOnDisplay, AFailedArchiveIsToldAloneAboveTheMainWindow)
     const quint64 told = activeBoxTitled(QStringLiteral("Archive"));
     ASSERT_NE(told, 0u) << "no error box; shown: " << titles(shownWindows()).toStdString()
                         << "; the analyzer said: " << said();
-    QTest::qWait(1000);
-    EXPECT_TRUE(save("archive-failed.png"));
+    EXPECT_TRUE(saveDrawn("archive-failed.png", told));
     EXPECT_TRUE(aloneOver(main, told)) << titles(shownWindows()).toStdString();
     EXPECT_EQ(m_probe->inputFocus(), told);
     ASSERT_TRUE(input.keys({QStringLiteral("Escape")}));
@@ -337,8 +429,7 @@ TEST_F(ArchiveAtStartOnDisplay, AnUnfinishedArchiveIsFinishedUnderTheWaitBoxThen
     ASSERT_TRUE(waitBoxOverMain(main, box))
         << "no wait box over the main window; shown: " << titles(shownWindows()).toStdString()
         << "; the analyzer said: " << said();
-    QTest::qWait(1000);
-    EXPECT_TRUE(save("unfinished-archive-wait.png"));
+    EXPECT_TRUE(saveDrawn("unfinished-archive-wait.png", box));
     const QVector<quint64> waiting = shownWindows();
     ASSERT_EQ(waiting.size(), 2) << titles(waiting).toStdString();
     EXPECT_EQ(waiting.first(), main);
@@ -351,8 +442,7 @@ TEST_F(ArchiveAtStartOnDisplay, AnUnfinishedArchiveIsFinishedUnderTheWaitBoxThen
     const quint64 told = activeBoxTitled(QStringLiteral("Archive"));
     ASSERT_NE(told, 0u) << "no outcome box; shown: " << titles(shownWindows()).toStdString()
                         << "; the analyzer said: " << said();
-    QTest::qWait(1000);
-    EXPECT_TRUE(save("unfinished-archive-told.png"));
+    EXPECT_TRUE(saveDrawn("unfinished-archive-told.png", told));
     EXPECT_TRUE(aloneOver(main, told)) << titles(shownWindows()).toStdString();
     EXPECT_FALSE(QFileInfo::exists(partial));
     EXPECT_EQ(selectCount(archive), batch);
@@ -398,11 +488,7 @@ TEST_F(ArchiveAtStartOnDisplay, AnUnfinishedArchiveBesideAJournalNotItsOwnIsTold
     const quint64 told = activeBoxTitled(QStringLiteral("Archive"));
     ASSERT_NE(told, 0u) << "no error box; shown: " << titles(shownWindows()).toStdString()
                         << "; the analyzer said: " << said();
-    // (beside the main window alone once the tree is read)
-    EXPECT_TRUE(EventWait::until([&] { return shownWindows().size() == 2; }, 20000))
-        << titles(shownWindows()).toStdString();
-    QTest::qWait(1000);
-    EXPECT_TRUE(save("unfinished-archive-foreign-journal.png"));
+    EXPECT_TRUE(saveDrawn("unfinished-archive-foreign-journal.png", told));
     const QVector<quint64> shown = shownWindows();
     ASSERT_EQ(shown.size(), 2) << titles(shown).toStdString();
     const quint64 main = shown.first();
@@ -450,8 +536,7 @@ TEST_F(ArchiveAtStartOnDisplay, AFinishingThatWaitsForAnotherProgramIsStoppedWit
     const QRect first = m_probe->geometry(box);
     ASSERT_TRUE(EventWait::until([&] { return m_probe->geometry(box) != first; }, XvfbTest::withinTestLimitMs(60000)))
         << "the wait box never told the wait; the analyzer said: " << said();
-    QTest::qWait(1000);
-    EXPECT_TRUE(save("unfinished-archive-held.png"));
+    EXPECT_TRUE(saveDrawn("unfinished-archive-held.png", box));
     EXPECT_TRUE(centredOn(box, main)) << "the wait box, grown, is not centred on the main window";
     EXPECT_EQ(shownWindows(), (QVector<quint64>{main, box})) << titles(shownWindows()).toStdString();
     EXPECT_EQ(m_probe->activeWindow(), box);
@@ -460,8 +545,7 @@ TEST_F(ArchiveAtStartOnDisplay, AFinishingThatWaitsForAnotherProgramIsStoppedWit
     const quint64 told = activeBoxTitled(QStringLiteral("Archive"));
     ASSERT_NE(told, 0u) << "no box after the stop; shown: " << titles(shownWindows()).toStdString()
                         << "; the analyzer said: " << said();
-    QTest::qWait(1000);
-    EXPECT_TRUE(save("unfinished-archive-stopped.png"));
+    EXPECT_TRUE(saveDrawn("unfinished-archive-stopped.png", told));
     EXPECT_TRUE(aloneOver(main, told)) << titles(shownWindows()).toStdString();
     EXPECT_TRUE(QFileInfo::exists(partial));
     EXPECT_TRUE(QFileInfo::exists(OptnDbArchiveMove::movingName(archive)));
@@ -473,7 +557,7 @@ TEST_F(ArchiveAtStartOnDisplay, AFinishingThatWaitsForAnotherProgramIsStoppedWit
         << "a box after the stop: " << titles(shownWindows()).toStdString();
     EXPECT_TRUE(EventWait::until([&] { return m_probe->activeWindow() == main; }, 10000))
         << "the keyboard is at \"" << m_probe->title(m_probe->activeWindow()).toStdString() << "\"";
-    EXPECT_TRUE(save("unfinished-archive-stopped-then.png"));
+    EXPECT_TRUE(saveDrawn("unfinished-archive-stopped-then.png", main));
     ASSERT_TRUE(input.keys({QStringLiteral("ctrl+q")}));
     QElapsedTimer ending;
     ending.start();

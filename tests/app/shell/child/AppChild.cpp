@@ -21,6 +21,13 @@
 //   standard input clicks its "Purge the database" (its question is the real box), "purge waits" is printed once
 //   its wait box offers to stop a wait for another program's lock of the file, and "purge finished" at the purge's
 //   end.
+// - "tree-held [wait]" (with --quit-after-start): the read of the controllers tree is held on its worker until the
+//   loop has done what it does at once after the start: prints "offered while the tree is read" when the archive
+//   was offered by then, else "nothing offered while the tree is read"; given "wait", waits for a line on the
+//   standard input; then lets the read go and runs the event loop until the start-up is whole. Each question prints
+//   "asked with every tree filled" or "asked while a tree is read" as it comes, and is answered No; each critical
+//   box prints "told: " and its title. A start-up message given as the program's entry gives it prints "start-up
+//   told" when it is shown (" while the archive runs" when the archive run has not ended).
 // A run prints "running" once it has started, "finished" when it has ended and "summary shown" once the
 // transfer summary is on screen, and runs the event loop; the line "again" on the standard input starts the
 // transfer once more once the last has ended, the line "keyboard" prints "keyboard: " and the name of the widget
@@ -38,14 +45,18 @@
 #include "berth/BerthTimings.h"
 #include "berth/berthDiscovery.h"
 #include "berth/berthInfo.h"
+#include "controllerstree/ControllerTreePanel.h"
+#include "controllerstree/ControllersTreeBuilder.h"
 #include "discovery/ConfWindow.h"
 #include "framework/OXF.h"
+#include "maintenance/OptnDbArchive.h"
 #include "storage/StorageObject.h"
 #include "discovery/ConfWindowForm.h"
 #include "discovery/MetaTransferManager.h"
 #include "paths/AppFolders.h"
 #include "resultwindows/ResultsWindow.h"
 #include "settings/Settings.h"
+#include "shell/ApplicationPrompts.h"
 #include "shell/ConsoleAsker.h"
 #include "widgets/AppContext.h"
 #include "shell/KelvoAnalyzerApp.h"
@@ -74,6 +85,8 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <unistd.h>
 
@@ -84,8 +97,53 @@ public:
     bool askYesNo(QWidget* parent, const QString& title, const QString& text, bool yesIsDefault) override
     {
         ConsoleAsker::askYesNo(parent, title, text, yesIsDefault);
-        return true;
+        if (onQuestion)
+            onQuestion();
+        return yes;
     }
+
+    void critical(QWidget* parent, const QString& title, const QString& text) override
+    {
+        ConsoleAsker::critical(parent, title, text);
+        if (onCritical)
+            onCritical(title);
+    }
+    void information(QWidget* parent, const QString& title, const QString& text) override
+    {
+        ConsoleAsker::information(parent, title, text);
+        if (onInformation)
+            onInformation(text);
+    }
+
+    bool yes = true;
+    std::function<void()> onQuestion;
+    std::function<void(const QString&)> onCritical;
+    std::function<void(const QString&)> onInformation;
+};
+
+// Holds the first build of a controllers tree on its worker, before its first read, until open() (at most a minute).
+class HeldTreeRead {
+public:
+    HeldTreeRead()
+    {
+        ControllersTreeBuilder::setWorkerHook([this] {
+            if (m_held.exchange(true))
+                return;
+            m_entered.release();
+            m_open.tryAcquire(1, 60000);
+        });
+    }
+    ~HeldTreeRead() { ControllersTreeBuilder::setWorkerHook(nullptr); }
+    HeldTreeRead(const HeldTreeRead&) = delete;
+    HeldTreeRead& operator=(const HeldTreeRead&) = delete;
+
+    bool entered() { return m_entered.tryAcquire(1, 60000); }
+    void open() { m_open.release(); }
+
+private:
+    std::atomic<bool> m_held{false};
+    QSemaphore m_entered;
+    QSemaphore m_open;
 };
 
 void say(const char* line)
@@ -366,6 +424,48 @@ int runUntilQuit(KelvoAnalyzerApp& app, const QString& mode, const QString& valu
     return QApplication::exec();
 }
 
+bool everyTreeFilled(KelvoAnalyzerApp& app)
+{
+    for (ResultsWindow* window : app.getMainWindow()->resultWindows())
+        if (window->getControllerTreePanel() && window->getControllerTreePanel()->isFilling())
+            return false;
+    return true;
+}
+
+int runWithTheTreeHeld(KelvoAnalyzerApp& app, YesAsker& asker, HeldTreeRead& held, bool waitForLine)
+{
+    if (!held.entered())
+        return 4;
+    bool asked = false;
+    asker.yes = false;
+    asker.onQuestion = [&app, &asked] {
+        asked = true;
+        say(everyTreeFilled(app) ? "asked with every tree filled" : "asked while a tree is read");
+    };
+    asker.onCritical = [](const QString& title) { say(("told: " + title).toUtf8().constData()); };
+    // As the program's entry tells what the start-up did with the files.
+    const QString message = QStringLiteral("what the start-up did");
+    asker.onInformation = [&app, message](const QString& text) {
+        if (text == message)
+            say(app.prompts()->archiveRun() ? "start-up told while the archive runs" : "start-up told");
+    };
+    app.tellAtStartEnd(QStringLiteral("Kelvo Analyzer"), message);
+    // What the loop does at once after the start is done while the read is held.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    say(asked || app.prompts()->archiveRun() ? "offered while the tree is read"
+                                             : "nothing offered while the tree is read");
+    char line[64] = {};
+    if (waitForLine && read(STDIN_FILENO, line, sizeof line - 1) <= 0)
+        return 4;
+    held.open();
+    const int code = QApplication::exec();
+    asker.onQuestion = nullptr;
+    asker.onCritical = nullptr;
+    asker.onInformation = nullptr;
+    return code;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -373,6 +473,10 @@ int main(int argc, char** argv)
     int code = 0;
     const UserAsker* childAsker = nullptr;
     {
+        // Set before the application object, whose main window starts the tree's build.
+        std::unique_ptr<HeldTreeRead> heldTree;
+        if (argc >= 2 && std::strcmp(argv[1], "tree-held") == 0)
+            heldTree.reset(new HeldTreeRead);
         YesAsker asker;
         childAsker = &asker;
         std::unique_ptr<KelvoAnalyzerApp> app(new KelvoAnalyzerApp(argc, argv, &asker));
@@ -399,6 +503,8 @@ int main(int argc, char** argv)
             code = handUndoCommand();
         } else if (args.size() >= 2 && args.at(1) == QLatin1String("archive")) {
             code = runArchiveConfiguration(*app->getMainWindow());
+        } else if (heldTree) {
+            code = runWithTheTreeHeld(*app, asker, *heldTree, args.contains(QStringLiteral("wait")));
         } else if (args.size() >= 2 && args.at(1) == QLatin1String("user")) {
             code = printUserAreas(*app->getMainWindow());
         } else {

@@ -6,7 +6,9 @@
 #include "BerthLibStation.h"
 #include "FirmwareImageFile.h"
 
+#include "batterytool/BatteryToolManagerTarnSession.h"
 #include "batterytool/BatteryToolSessionTimings.h"
+#include "batterytool/BatteryToolTarnDeviceManager.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,6 +22,7 @@ namespace berthtest {
 namespace berthlibstationmodestest {
 namespace {
 
+using BatteryToolTarnDeviceManagerImplementationPkg::BatteryToolManagerTarnSession;
 using TarnDeviceManagerSpecificationPkg::Enum_FIX_ADDRESS_BATTERY_TOOL;
 using TarnDeviceManagerSpecificationPkg::Enum_FixAddressType;
 
@@ -65,8 +68,16 @@ TEST_F(BerthLibStationModesTest, ARemotePressEndsWithOneResultReportedOnce)
     uint32_t results = 0;
     ASSERT_EQ(0, station.resultCount(results));
     EXPECT_EQ(1u, results);
-    // The wait ended with the result: later checks (every 700 ms while waiting) would report it again.
-    QTest::qWait(1600);
+    // The wait ended with the result: later checks (every 700 ms while waiting) would report it again. An idle
+    // watch checks no more, and with the station closed whatever was under way has come.
+    const BatteryToolManagerTarnSession* session
+        = station.lib().getItsBatteryToolTarnDeviceManager()->getItsBatteryToolManagerTarnSession();
+    ASSERT_NE(session, nullptr);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&]() { return session->getResultWatchState() == BatteryToolManagerTarnSession::watchIdle; },
+                        kBatteryToolWaitMs))
+        << "the watch goes on after the result";
+    station.close();
     EXPECT_EQ(1, station.recorder().count(kTighteningProgramEnd, true));
     EXPECT_EQ(1, station.tool().remotePresses());
 }

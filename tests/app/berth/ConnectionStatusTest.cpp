@@ -2,6 +2,7 @@
 // until a tool answers or the check gives up with the tool disconnected, and what a restart does to a link that
 // never ran, runs without a tool or runs with one.
 #include "BerthConnectionFixture.h"
+#include "EarlierTimers.h"
 #include "LogLevelScope.h"
 
 #include "../../libKelvo3core/batterytool/FacadeRecordingManager.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -59,6 +61,16 @@ struct ReportCase {
     int unregisters;
 };
 
+// The connection checks run so far.
+int checksIn(const SessionLogRecords& log)
+{
+    int n = 0;
+    for (const SessionLogRecords::Record& record : log.records())
+        if (record.text.find("|CBerthConnection::checkBerthConnection()|") != std::string::npos)
+            ++n;
+    return n;
+}
+
 class ConnectionStatusTest : public berthtest::BatteryToolStationTestBase {
 protected:
     void SetUp() override
@@ -68,14 +80,7 @@ protected:
         BerthTimings::set(BerthTimings::ConnectionCheckRepeat, kRepeatCheckMs);
     }
 
-    int checks() const
-    {
-        int n = 0;
-        for (const SessionLogRecords::Record& record : log.records())
-            if (record.text.find("|CBerthConnection::checkBerthConnection()|") != std::string::npos)
-                ++n;
-        return n;
-    }
+    int checks() const { return checksIn(log); }
     // Starts the connection's thread, which idles without the device description folder, and waits for its
     // library object.
     void startIdle()
@@ -152,8 +157,8 @@ TEST_F(ConnectionStatusTest, RestartOfALinkThatNeverRanStartsItAndGivesUpAtTheSi
     EXPECT_TRUE(connection.isRunning());
     EXPECT_TRUE(log.contains("() - not running yet"));
 
-    // No check after giving up.
-    QTest::qWait(3 * kRepeatCheckMs);
+    // No check after giving up: a check armed by then has had its turn.
+    ASSERT_TRUE(earlierTimersFired(kFirstCheckMs, kWaitMs));
     EXPECT_EQ(checks(), 6);
     EXPECT_EQ(disconnected.count(), 1);
     ASSERT_EQ(reported.count(), 1);
@@ -192,12 +197,16 @@ TEST_F(ConnectionStatusTest, RestartOfAConnectedLinkUnregistersItAndOneCheckFind
     EXPECT_TRUE(log.contains("() - already running and connected"));
 
     ASSERT_TRUE(QTest::qWaitFor([&]() { return checks() == 1; }, kWaitMs));
-    QTest::qWait(3 * kRepeatCheckMs);
+    ASSERT_TRUE(earlierTimersFired(kFirstCheckMs, kWaitMs));
     EXPECT_EQ(checks(), 1);
     EXPECT_EQ(disconnected.count(), 0);
 }
 
-class ConnectionStatusStationTest : public berthtest::BatteryToolStationTestBase {};
+class ConnectionStatusStationTest : public berthtest::BatteryToolStationTestBase {
+protected:
+    LogLevelScope level{Loggable::DEBUG1};
+    SessionLogRecords log;
+};
 
 // Whether the relay to the discovery carried status.
 bool relayedStatus(const QSignalSpy& relayed, int status)
@@ -233,7 +242,14 @@ TEST_F(ConnectionStatusStationTest, RestartOfAConnectedLinkBringsTheToolBackWith
     EXPECT_EQ(relayed.last().at(0).toInt(), 1);
     EXPECT_FALSE(connection.isRestartPending());
     EXPECT_FALSE(connection.nandRelease().isEmpty());
-    QTest::qWait(200);
+    // The check under way finds the tool and arms no other: once it has had its turn, a check armed after it would
+    // have had its turn too, and none came.
+    const int first = BerthTimings::ms(BerthTimings::ConnectionCheckFirst);
+    const int repeat = BerthTimings::ms(BerthTimings::ConnectionCheckRepeat);
+    ASSERT_TRUE(earlierTimersFired(std::max(first, repeat), berthtest::kBatteryToolWaitMs));
+    const int checks = checksIn(log);
+    ASSERT_TRUE(earlierTimersFired(repeat, berthtest::kBatteryToolWaitMs));
+    EXPECT_EQ(checksIn(log), checks) << "the checks go on with the tool back";
     EXPECT_EQ(disconnected.count(), 0);
 }
 

@@ -3,6 +3,7 @@
 // with a time-out once the time-out has passed; a reply that does not decode, or comes under an unknown frame id,
 // is reported at once; answered requests and an idle session are never cut off.
 #include "ClientLoopback.h"
+#include "EarlierTimers.h"
 #include "SanitizedBuild.h"
 #include "TestTimeScale.h"
 
@@ -49,6 +50,7 @@ TEST_F(CommClientReplyTimeout, MisbehavingControllersEndWithTheirErrorWithinTheT
         listenTls(controller);
         CommClient client(nullptr);
         client.setTlsSettings(tlsSettings());
+        client.setReconnectionDelays(20, 160);
         // A reply that does not decode is reported without waiting for a time-out: the time-out is then longer
         // than the test waits, and the report alone ends the wait.
         client.setReplyTimeout(row.undecodedFrame != 0 ? 2 * kWaitMs : kTimeoutMs);
@@ -117,10 +119,13 @@ TEST_F(CommClientReplyTimeout, MisbehavingControllersEndWithTheirErrorWithinTheT
         EXPECT_EQ(client.connectionState(), CommClient::DisconnectedState);
         EXPECT_EQ(client.socket(), nullptr);
         EXPECT_EQ(client.awaitedReplies(), 0);
-        QTest::qWait(100);
+        // A reconnection armed by now has had its turn once a timer of the next reconnection delay has fired.
+        const quint64 sockets = client.socketsMade();
+        ASSERT_TRUE(earlierTimersFired(client.nextReconnectionDelay(), kWaitMs));
+        EXPECT_EQ(client.socketsMade(), sockets) << "reconnected after the time-out";
         EXPECT_EQ(controller.acceptedConnections(), 1);
         if (row.echoesOnly) {
-            EXPECT_GE(controller.countReceived(5), 2);
+            EXPECT_TRUE(waitFor([&] { return controller.countReceived(5) >= 2; }));
         }
     }
 }

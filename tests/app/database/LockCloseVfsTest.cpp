@@ -1,7 +1,8 @@
 // A connection closed on one thread while another thread's connection takes the same file's lock: the close
 // drops no lock of the other connection (the close of any descriptor of a file drops every POSIX lock the process
 // holds on it). The moment between SQLite's look at the file's locks and its close is held open by a hook in
-// SQLite's own close call, until the other thread has its lock (or a bound passes, the lock kept out meanwhile).
+// SQLite's own close call, until the other thread has its lock, or the system tells that thread waits on a mutex on
+// its way to it (held there by the close), or a bound passes.
 #include "database/LockCloseVfs.h"
 
 #include <gtest/gtest.h>
@@ -12,12 +13,16 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <fcntl.h>
 #include <mutex>
 #include <string>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/types.h>
 #include <thread>
 #include <unistd.h>
 
@@ -36,19 +41,42 @@ const TakenLock kTakenLocks[] = {
     {"BEGIN IMMEDIATE", "ROLLBACK", 0x40000001, 1},
 };
 
-// The close held: of the file of inode, or (nameEnd given) of the file whose path ends so.
+// The close held: of the file of inode, or (nameEnd given) of the file whose path ends so; with untilHeld, only
+// until the other thread, on its way to its lock, waits on a mutex.
 struct CloseHook {
     std::mutex mutex;
     std::condition_variable changed;
     ino_t inode = 0;
     std::string nameEnd;
     std::chrono::seconds bound{2};
+    bool untilHeld = false;
     bool armed = false;
     bool closing = false;
     bool locked = false;
     bool lockedInClose = false;
+    // The other thread's system id, and whether it has gone on to take its lock.
+    std::atomic<pid_t> otherThread{0};
+    std::atomic<bool> asking{false};
 };
 CloseHook g_hook;
+
+// Whether the other thread, on its way to its lock, is waiting on a mutex (its system call now, as the system tells
+// it, is a futex wait).
+bool otherThreadHeld()
+{
+    if (!g_hook.asking.load())
+        return false;
+    const std::string path = "/proc/self/task/" + std::to_string(g_hook.otherThread.load()) + "/syscall";
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    char text[32] = {};
+    const ssize_t length = ::read(fd, text, sizeof text - 1);
+    ::close(fd);
+    char* end = nullptr;
+    const long call = length > 0 ? std::strtol(text, &end, 10) : -1;
+    return end != text && call == SYS_futex;
+}
 
 bool isHeldFile(int fd)
 {
@@ -70,8 +98,11 @@ int heldClose(int fd)
         g_hook.armed = false;
         g_hook.closing = true;
         g_hook.changed.notify_all();
-        // A lock that the close keeps out is not waited for past this.
-        g_hook.lockedInClose = g_hook.changed.wait_for(lock, g_hook.bound, [] { return g_hook.locked; });
+        // A lock that the close keeps out is not waited for past this; one that waits on the close is seen at once.
+        const auto until = std::chrono::steady_clock::now() + g_hook.bound;
+        while (!g_hook.locked && !(g_hook.untilHeld && otherThreadHeld()) && std::chrono::steady_clock::now() < until)
+            g_hook.changed.wait_for(lock, std::chrono::milliseconds(1));
+        g_hook.lockedInClose = g_hook.locked;
     }
     lock.unlock();
     return ::close(fd);
@@ -81,11 +112,13 @@ int heldClose(int fd)
 std::thread lockDuringClose(sqlite3* other, const char* begin, int& began)
 {
     return std::thread([other, begin, &began] {
+        g_hook.otherThread.store(static_cast<pid_t>(::syscall(SYS_gettid)));
         {
             std::unique_lock<std::mutex> lock(g_hook.mutex);
             g_hook.changed.wait(lock, [] { return g_hook.closing; });
         }
         // The transaction takes its lock and keeps it until it ends.
+        g_hook.asking.store(true);
         began = sqlite3_exec(other, begin, nullptr, nullptr, nullptr);
         std::lock_guard<std::mutex> lock(g_hook.mutex);
         g_hook.locked = true;
@@ -93,12 +126,14 @@ std::thread lockDuringClose(sqlite3* other, const char* begin, int& began)
     });
 }
 
-void arm(ino_t inode, const std::string& nameEnd, std::chrono::seconds bound)
+void arm(ino_t inode, const std::string& nameEnd, std::chrono::seconds bound, bool untilHeld)
 {
     std::lock_guard<std::mutex> lock(g_hook.mutex);
     g_hook.inode = inode;
     g_hook.nameEnd = nameEnd;
     g_hook.bound = bound;
+    g_hook.untilHeld = untilHeld;
+    g_hook.asking.store(false);
     g_hook.armed = true;
     g_hook.closing = false;
     g_hook.locked = false;
@@ -143,7 +178,8 @@ TEST(LockCloseVfs, AConnectionClosedWhileAnotherThreadTakesTheFilesLockLeavesTha
         ASSERT_EQ(sqlite3_open(path.constData(), &other), SQLITE_OK);
         ASSERT_EQ(sqlite3_open(path.constData(), &closed), SQLITE_OK);
         ASSERT_EQ(sqlite3_exec(closed, "SELECT count(*) FROM t", nullptr, nullptr, nullptr), SQLITE_OK);
-        arm(info.st_ino, std::string(), std::chrono::seconds(2));
+        // The lock either comes in while the close is held, or the other thread waits for the close.
+        arm(info.st_ino, std::string(), std::chrono::seconds(2), true);
         int began = SQLITE_ERROR;
         std::thread otherThread = lockDuringClose(other, taken.begin, began);
         sqlite3_close(closed);
@@ -177,7 +213,7 @@ TEST(LockCloseVfs, AJournalsCloseKeepsNoLockOfAnotherFileWaiting)
     ASSERT_NE(unix, nullptr);
     ASSERT_EQ(unix->xSetSystemCall(unix, "close", reinterpret_cast<sqlite3_syscall_ptr>(&heldClose)), SQLITE_OK);
     // Past this bound only when the other file's lock waits for the close.
-    arm(0, "/w.db-journal", std::chrono::seconds(10));
+    arm(0, "/w.db-journal", std::chrono::seconds(10), false);
     int began = SQLITE_ERROR;
     std::thread otherThread = lockDuringClose(other, "BEGIN IMMEDIATE", began);
     EXPECT_EQ(sqlite3_exec(writer, "INSERT INTO t VALUES (1)", nullptr, nullptr, nullptr), SQLITE_OK);

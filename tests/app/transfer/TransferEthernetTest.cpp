@@ -1196,6 +1196,15 @@ TEST_F(TransferEthernetTest, RequestsBecomeControllerFrames)
         {20, 1, 2, {}, 217},    {21, 1, 2u, QStringLiteral("0123456789ABCDEF0123456789ABCDEF"), 219},
         {17, 1, {}, {}, 0},
     };
+    // After a request that sends nothing, one that sends its frame: the controller gets the frames in their order,
+    // so once it has the second one, a frame of the first would have come before it.
+    const int followingKind = 11;
+    const int followingFrame = 201;
+    const auto sendFollowing = [&] {
+        RequestObject following(followingKind, -1);
+        walk.transfer->processRequest(&following);
+        return QTest::qWaitFor([&] { return !press.frames.isEmpty(); }, 20000);
+    };
     for (const Case& c : cases) {
         press.frames.clear();
         RequestObject request(c.kind, c.value, c.first, c.second);
@@ -1204,9 +1213,9 @@ TEST_F(TransferEthernetTest, RequestsBecomeControllerFrames)
         if (c.frame)
             EXPECT_TRUE(QTest::qWaitFor([&] { return !press.frames.isEmpty(); }, 20000)) << c.kind;
         else
-            QTest::qWait(100);
+            EXPECT_TRUE(sendFollowing()) << c.kind;
         const bool unmanaged = capture.contains("Case not managed");
-        EXPECT_EQ(press.frames, c.frame ? QList<int>{c.frame} : QList<int>{}) << c.kind;
+        EXPECT_EQ(press.frames, QList<int>{c.frame ? c.frame : followingFrame}) << c.kind;
         EXPECT_EQ(unmanaged, c.frame == 0) << c.kind;
     }
 
@@ -1215,8 +1224,8 @@ TEST_F(TransferEthernetTest, RequestsBecomeControllerFrames)
     press.frames.clear();
     RequestObject unit(4, 1);
     walk.transfer->processRequest(&unit);
-    QTest::qWait(100);
-    EXPECT_TRUE(press.frames.isEmpty());
+    ASSERT_TRUE(sendFollowing());
+    EXPECT_EQ(press.frames, QList<int>{followingFrame});
 }
 
 } // namespace

@@ -271,14 +271,15 @@ struct BenchFigure {
     BenchSide best;
 };
 
-// The ratio of two sides as text: a bound when one of them was given up, "-" when neither has a value.
-inline QString benchRatioText(const BenchSide& program, const BenchSide& baseline)
+// The ratio of two sides as text: a bound when one of them was given up, "-" when neither has a value. A baseline
+// under floorSeconds counts as floorSeconds.
+inline QString benchRatioText(const BenchSide& program, const BenchSide& baseline, double floorSeconds = 0)
 {
     const double p = program.median();
     const double b = baseline.median();
     if (b <= 0 || (program.capped && baseline.capped))
         return QStringLiteral("-");
-    const QString ratio = QString::number(p / b, 'f', 2);
+    const QString ratio = QString::number(p / std::max(floorSeconds, b), 'f', 2);
     if (program.capped)
         return QStringLiteral(">=") + ratio;
     return baseline.capped ? QStringLiteral("<=") + ratio : ratio;
@@ -289,14 +290,17 @@ inline QString benchSecondsText(const BenchSide& side)
     return (side.capped ? QStringLiteral(">=") : QString()) + QString::number(side.median(), 'f', 3);
 }
 
-// The line of a figure: its medians and both ratios; "ratios | <figure> | ..." so that runs can be gathered.
+// The line of a figure: its medians, both ratios and the program over the best as the goal is judged (a best under
+// 20 ms counts as 20 ms: a few milliseconds of choosing before a best of three are no wait anybody sees);
+// "ratios | <figure> | ..." so that runs can be gathered.
 inline void benchPrintFigure(const BenchFigure& figure)
 {
     std::printf("ratios | %s | program %s s | same statement %s s | best statement %s s | program/same %s | "
-                "program/best %s (goal at most 2)\n",
+                "program/best %s (goal at most 2; %s with a best under 20 ms counted as 20 ms)\n",
                 qPrintable(figure.name), qPrintable(benchSecondsText(figure.program)),
                 qPrintable(benchSecondsText(figure.same)), qPrintable(benchSecondsText(figure.best)),
                 qPrintable(benchRatioText(figure.program, figure.same)),
-                qPrintable(benchRatioText(figure.program, figure.best)));
+                qPrintable(benchRatioText(figure.program, figure.best)),
+                qPrintable(benchRatioText(figure.program, figure.best, 0.020)));
     std::fflush(stdout);
 }

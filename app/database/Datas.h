@@ -126,16 +126,18 @@ public:
     // Files, checks and type.
     static bool createResultDBIfNotExists(bool& created);
     bool copyVirginDb(QString& target);
-    // Empties the loaded results database (a new file in its place); another connection's write lock is waited for
-    // heldWaitMs at most, and then nothing is done (held, when given, tells that it was so, as it tells a worker of
-    // the program that writes its run into the file).
+    // Empties the loaded results database (a new file in its place; through a symbolic link, in the place of the file
+    // the link leads to, the link kept); another connection's write lock is waited for heldWaitMs at most, and then
+    // nothing is done (held, when given, tells that it was so, as it tells a worker of the program that writes its run
+    // into the file).
     bool eraseDBFile(int heldWaitMs = kHeldFileWaitMs, bool* held = nullptr);
-    // Puts right what an erase of path that did not end (the program killed) left: the file set aside
-    // (<path>old) goes back under the name where no file has it; beside the erase's empty file under the name, it
-    // is removed (the erase had passed its point of no return). Both only for a results database, under its lock.
+    // Puts right what an erase of named that did not end (the program killed) left: the file set aside (<path>old,
+    // path the file named leads to through its symbolic links) goes back under the name where no file has it;
+    // beside the erase's empty file under the name, it is removed (the erase had passed its point of no return).
+    // Both only for a results database, under its lock.
     // Anything else (not a results database, another program holding it) is left as it is, told. Called at
     // the start, before anything opens path or makes a file under its name.
-    static void settleUnfinishedErase(const QString& path);
+    static void settleUnfinishedErase(const QString& named);
     int checkUserDatabase(QSqlDatabase& userDb);
     // Checks the file read-only against the loaded database: false when it cannot be opened, is not a results
     // database, or holds triggers or views the template does not (named in foreignObjects when given).

@@ -10,6 +10,7 @@
 #include "utils/AppLog.h"
 #include "utils/FileRename.h"
 #include "utils/LockedTemporaryFile.h"
+#include "utils/UncleanedPath.h"
 
 #include <QDir>
 #include <QFile>
@@ -125,7 +126,10 @@ bool Datas::eraseDBFile(int heldWaitMs, bool* held)
         *held = false;
     QString current = getDatabaseLocation();
     QString temp = tempDataBasePath();
-    const QString saved = current + QStringLiteral("old");
+    // Through a symbolic link, the file emptied is the one the link leads to, as SQLite opens it: it is set aside
+    // beside it, its empty file takes its name there, and the link stays a link.
+    const QString placed = UncleanedPath::throughLinks(current);
+    const QString saved = placed + QStringLiteral("old");
     if (!QFileInfo::exists(current)) {
         APP_CRITICAL(kDatasFilesUnit, current + QStringLiteral(" does not exist."));
         return false;
@@ -159,7 +163,7 @@ bool Datas::eraseDBFile(int heldWaitMs, bool* held)
     // connection's write transaction, whose journal would stay beside the empty file. Its lock is taken before the
     // connections leave the file: a transaction of the program's own (the storage of a transfer) then goes on, on
     // its connection, when the erase is refused.
-    LockedRename aside(current, heldWaitMs);
+    LockedRename aside(placed, heldWaitMs);
     if (aside.held()) {
         APP_CRITICAL(kDatasFilesUnit,
                      current + QStringLiteral(" not erased, another connection holds it : ") + aside.refusal());
@@ -195,7 +199,7 @@ bool Datas::eraseDBFile(int heldWaitMs, bool* held)
     std::vector<LeftAside> setAside; // what went aside, as it was then
     bool ok = false;
     QString why;
-    const std::unique_ptr<LockedTemporaryFile> fresh = DatabaseCopy::newFileBeside(current, why);
+    const std::unique_ptr<LockedTemporaryFile> fresh = DatabaseCopy::newFileBeside(placed, why);
     const bool made = fresh && DatabaseCopy::copy(templateDataBasePath(), fresh->fileName(), DatabaseCopy::Watch());
     if (made)
         makeWritable(fresh->fileName());
@@ -211,7 +215,7 @@ bool Datas::eraseDBFile(int heldWaitMs, bool* held)
     } else {
         setAside = setAsideFiles(saved);
         reached(ERASE_SET_ASIDE);
-        if (!FileRename::toFreeName(fresh->fileName(), current, &why)) {
+        if (!FileRename::toFreeName(fresh->fileName(), placed, &why)) {
             APP_CRITICAL(kDatasFilesUnit,
                          QStringLiteral("unable to give ") + current + QStringLiteral(" the new db : ") + why);
             stranded = !aside.putBack(&why);
@@ -242,8 +246,8 @@ bool Datas::eraseDBFile(int heldWaitMs, bool* held)
     // Rollback: the first file goes back under its path, with the log and shared memory the program's connections
     // still on it use, and is loaded again.
     if (renamedAway) {
-        if (!QFile::remove(current))
-            APP_CRITICAL(kDatasFilesUnit, QStringLiteral("roll back error : unable to remove file ") + current);
+        if (!QFile::remove(placed))
+            APP_CRITICAL(kDatasFilesUnit, QStringLiteral("roll back error : unable to remove file ") + placed);
         stranded = !aside.putBack(&why);
         if (stranded)
             APP_CRITICAL(kDatasFilesUnit, QStringLiteral("roll back error : unable to rename file ") + saved
@@ -318,8 +322,10 @@ bool Datas::removedAside(const std::vector<LeftAside>& files, const QString& sav
     return free;
 }
 
-void Datas::settleUnfinishedErase(const QString& path)
+void Datas::settleUnfinishedErase(const QString& named)
 {
+    // Through a symbolic link, the erase set aside the file the link leads to, beside it.
+    const QString path = UncleanedPath::throughLinks(named);
     const QString saved = path + QStringLiteral("old");
     const QFileInfo aside(saved);
     if (!aside.exists() || !aside.isFile())

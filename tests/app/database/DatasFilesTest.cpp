@@ -548,6 +548,66 @@ TEST_F(DatasFiles, AConnectionLeftOnAnErasedFileLeavesTheLogOfTheFileUnderItsNam
     expectEveryCommitKept(file, written);
 }
 
+// The loaded file named by a symbolic link (the results kept in another folder): the erase empties the file the link
+// leads to, its empty file made beside it, and the link stays a link; an erase that fails (the file cannot be set
+// aside, or the empty file is refused once it has the name) puts the file back where the link leads and loads it
+// again by the link. Nothing is left in either folder. A start after an erase killed once the file was set aside
+// finds it beside the file the link leads to and puts it back there.
+TEST_F(DatasFiles, AnEraseThroughALinkEmptiesTheFileTheLinkLeadsToAndKeepsTheLink)
+{
+    enum Fault { None, SetAsideRefused, EmptyFileRefused, KilledAfterTheSetAside };
+    const struct {
+        const char* what;
+        Fault fault;
+    } cases[] = {{"the erase ends", None},
+                 {"the file cannot be set aside", SetAsideRefused},
+                 {"the empty file is refused under the name", EmptyFileRefused},
+                 {"the start after a kill once the file was set aside", KilledAfterTheSetAside}};
+    const QString store = m_folder.file(QStringLiteral("store"));
+    const QString links = m_folder.file(QStringLiteral("links"));
+    ASSERT_TRUE(QDir().mkpath(store) && QDir().mkpath(links));
+    const QString target = store + QStringLiteral("/results.db");
+    const QString link = links + QStringLiteral("/results.db");
+    const QString names = QStringLiteral("SELECT fact_name FROM Factory_table");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(link);
+        ASSERT_TRUE(QFile::link(QStringLiteral("../store/results.db"), link));
+        QFile::remove(target);
+        apptest::copyTemplate(target);
+        if (c.fault == KilledAfterTheSetAside) {
+            // As the erase left it: the results aside beside the file the link leads to, no file there.
+            apptest::runSql(target, {QStringLiteral("INSERT INTO Factory_table VALUES ('F', '')")});
+            ASSERT_TRUE(QFile::rename(target, target + QStringLiteral("old")));
+            Datas::settleUnfinishedErase(link);
+        } else {
+            Datas* datas = loaded();
+            ASSERT_TRUE(datas->loadUserDataBase(link));
+            ASSERT_TRUE(datas->addFactory(QStringLiteral("F"), QString()));
+            if (c.fault == SetAsideRefused) {
+                ASSERT_TRUE(QDir().mkpath(target + QStringLiteral("old")));
+            }
+            if (c.fault == EmptyFileRefused)
+                datas->setEraseHook([&target](Datas::EraseStep step) {
+                    if (step == Datas::ERASE_SWAPPED)
+                        apptest::runSql(target, {QStringLiteral("CREATE TRIGGER own AFTER INSERT ON Factory_table "
+                                                                "BEGIN SELECT 1; END")});
+                });
+            EXPECT_EQ(datas->eraseDBFile(), c.fault == None);
+            datas->setEraseHook(nullptr);
+            EXPECT_EQ(datas->getDatabaseLocation(), link);
+            EXPECT_EQ(datas->getFactoryList().isEmpty(), c.fault == None);
+            Datas::deleteInstance();
+            QDir(target + QStringLiteral("old")).removeRecursively();
+        }
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        EXPECT_EQ(apptest::selectColumn(target, names),
+                  c.fault == None ? QVariantList() : QVariantList{QStringLiteral("F")});
+        EXPECT_EQ(QDir(links).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"results.db"});
+        EXPECT_EQ(QDir(store).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"results.db"});
+    }
+}
+
 // An erase whose file set aside cannot be removed at its end (a mount over its name; as root): the erase is done,
 // told, and the next erase of the program removes that file before it sets the loaded one aside, where it still is
 // that file (refused, told, while the mount hides it), so that no erase is refused for it once it can go.

@@ -68,6 +68,15 @@ protected:
         return loaded;
     }
 
+    // Waits until no read is pending with the worker, then takes what is posted: every reply asked for so far has
+    // been handled, however long its read took.
+    bool settled()
+    {
+        const bool none = QTest::qWaitFor([this] { return m_window->pendingCurveCount() == 0; }, 20000);
+        QCoreApplication::sendPostedEvents();
+        return none;
+    }
+
     CurveData* dataOf(const chartstest::StoredCurve& curve) const
     {
         return m_window->getCurveData(CurveWindowDB::curveKey(curve.first, curve.second));
@@ -171,7 +180,8 @@ TEST_F(CurveWindowDBTest, ACurveShownAlreadyIsNotReadAgain)
     const QString key = CurveWindowDB::curveKey(curve.first, curve.second);
     EXPECT_TRUE(m_window->createCurveData(key.toLower(), curve.result, 1, 5));
     EXPECT_EQ(m_window->pendingCurveCount(), 0);
-    EXPECT_FALSE(created.wait(300));
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(created.count(), 0);
     EXPECT_EQ(warnings.count(), 0);
     EXPECT_EQ(dataOf(curve), data);
     EXPECT_TRUE(m_window->isCurveDataAvailable(key));
@@ -184,8 +194,7 @@ TEST_F(CurveWindowDBTest, LatestRequestWinsAndDroppedRequestsAreIgnored)
     // Two requests for one curve before any reply is handled: the curve data is built once, from the second.
     m_window->createCurveData(curve.first, curve.second, curve.result, 1, 1);
     m_window->createCurveData(curve.first, curve.second, curve.result, 1, 3);
-    ASSERT_TRUE(created.wait(10000));
-    EXPECT_FALSE(created.wait(300));
+    ASSERT_TRUE(settled());
     EXPECT_EQ(created.count(), 1);
     ASSERT_NE(dataOf(curve), nullptr);
     EXPECT_EQ(dataOf(curve)->m_iColorIndex, 3);
@@ -212,7 +221,8 @@ TEST_F(CurveWindowDBTest, LatestRequestWinsAndDroppedRequestsAreIgnored)
         created.clear();
         m_window->createCurveData(m_curves.at(2).first, m_curves.at(2).second, m_curves.at(2).result, 1, -1);
         way.empty(*m_window);
-        EXPECT_FALSE(created.wait(300));
+        ASSERT_TRUE(settled());
+        EXPECT_EQ(created.count(), 0);
         EXPECT_TRUE(m_window->getCurveDataMap().isEmpty());
     }
     // A new request after them is read.

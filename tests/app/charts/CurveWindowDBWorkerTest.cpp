@@ -60,10 +60,10 @@ protected:
         return request;
     }
 
-    // Waits until count replies have come (none for 0), at most 5 s; the replies so far, in the order they came.
+    // Waits until count replies have come (none for 0), at most 20 s; the replies so far, in the order they came.
     static QList<CurveWindowDBWorker::Reply> replies(chartstest::ReplyCollector& collector, int count)
     {
-        const bool came = QTest::qWaitFor([&collector, count] { return collector.replies.size() >= count; }, 5000);
+        const bool came = QTest::qWaitFor([&collector, count] { return collector.replies.size() >= count; }, 20000);
         EXPECT_TRUE(came) << collector.replies.size() << " of " << count;
         return collector.replies;
     }

@@ -12,6 +12,7 @@
 
 #include "charts/ChartViewer.h"
 #include "charts/CurveItem.h"
+#include "charts/CurveWindowDBWorker.h"
 #include "controllerstree/RightClickTreeView.h"
 #include "database/Datas.h"
 #include "database/GenericDataBase.h"
@@ -89,6 +90,16 @@ protected:
     static bool curvesRead(ResultsPanel& panel)
     {
         return QTest::qWaitFor([&panel] { return panel.pendingCurveReads() == 0; }, 20000);
+    }
+
+    // Waits until the panel's curve reader has nothing pending, those of earlier selections too, then takes what is
+    // posted: every reply asked for so far has been handled, however long its read took.
+    static bool curveReadsSettled(ResultsPanel& panel)
+    {
+        const CurveWindowDBWorker* worker = panel.findChild<CurveWindowDBWorker*>();
+        const bool none = worker != nullptr && QTest::qWaitFor([worker] { return worker->pendingCount() == 0; }, 20000);
+        QCoreApplication::sendPostedEvents();
+        return none;
     }
 
     static QModelIndex firstToolLine(ProfileResultTreeModel* model, int result)
@@ -293,7 +304,7 @@ TEST_F(ResultsPanelOnResults, AReplyOfAnEarlierSelectionIsDropped)
     select(panel, model->index(2, 0));
     select(panel, second);
     ASSERT_TRUE(curvesRead(panel));
-    QTest::qWait(200); // room for the dropped replies
+    ASSERT_TRUE(curveReadsSettled(panel)) << "the dropped replies did not come";
     ASSERT_EQ(panel.thumbnailCurves().size(), 1);
     const ResultTreeData secondResult = model->getResultFromRow(1);
     QStringList expected;
@@ -304,7 +315,7 @@ TEST_F(ResultsPanelOnResults, AReplyOfAnEarlierSelectionIsDropped)
     // A clear in between leaves nothing.
     select(panel, first);
     panel.clearSelection();
-    QTest::qWait(300);
+    ASSERT_TRUE(curveReadsSettled(panel));
     EXPECT_TRUE(panel.thumbnailCurves().isEmpty());
     EXPECT_TRUE(panel.detailsForm()->dckWdgSpindlesResults->isHidden());
 }
@@ -699,7 +710,7 @@ TEST_F(ResultsPanelOnResults, SwitchesAndStopsReturnWhileABuildIsHeldOnItsThread
     }
     release.release(4);
     // The queued stops run; the held build ends on its own.
-    QTest::qWait(100);
+    QCoreApplication::sendPostedEvents();
     EXPECT_TRUE(QTest::qWaitFor([&panel] { return !panel.modelsMaker().isRunning(); }, 20000));
     panel.modelsMaker().setStepHook({});
     // The panel still shows the results of the next selection.

@@ -211,8 +211,18 @@ TEST_F(ProgramOnDisplay, TwoStartsAtOnceShowTheAlreadyRunningBoxAboveTheMainWind
     lock.unlock();
     const quint64 main = startProgramToItsMainWindow();
     ASSERT_NE(main, 0u);
+    // The main window's start goes on once it is shown, and nothing tells its end: a margin, so that a raise of
+    // the main window soon after is caught too.
     QTest::qWait(1000);
-    const QVector<uint32_t> stacking = m_probe->stackingOrder();
+    // Both are judged once the window manager has stacked them: a window not in its list stands nowhere.
+    QVector<uint32_t> stacking;
+    ASSERT_TRUE(EventWait::until(
+        [&] {
+            stacking = m_probe->stackingOrder();
+            return stacking.contains(static_cast<uint32_t>(box)) && stacking.contains(static_cast<uint32_t>(main));
+        },
+        XvfbTest::withinTestLimitMs(20000)))
+        << "the window manager did not stack both windows";
     EXPECT_GT(stacking.indexOf(static_cast<uint32_t>(box)), stacking.indexOf(static_cast<uint32_t>(main)))
         << "the box stands below the main window";
     const QImage shot = m_probe->screenshot();

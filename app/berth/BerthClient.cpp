@@ -11,6 +11,8 @@
 #include <QThread>
 
 #include <algorithm>
+#include <condition_variable>
+#include <memory>
 
 namespace {
 const char* const kBerthClientUnit = "BerthClient";
@@ -19,36 +21,38 @@ const qint64 kLastIndex = 65535;
 const QLatin1String kBegin("BEGIN");
 const QLatin1String kEnd("END");
 
-// Runs call in the thread of target and waits for it; directly when that is this thread. For the thread checker
-// too, the call comes after what this thread did before it and the return after the call (Qt orders both through
-// its own locks).
-template <typename Call>
-void runIn(QObject* target, Call call)
+std::mutex s_discoveryCallHookMutex;
+std::function<void()> s_discoveryCallHook;
+
+void discoveryCallHook()
 {
-    if (target->thread() == QThread::currentThread()) {
-        call();
-        return;
-    }
-    // What this thread made of call is ordered before the call, the call before the return.
-    const void* const key = &call;
-    ThreadHandOver::release(key);
+    std::function<void()> hook;
     {
-        // Qt's object for the queued call, written here, reaches the target's thread through Qt's own locks.
-        const ThreadHandOver::UncheckedHandOverWrites queuing;
-        QMetaObject::invokeMethod(
-            target,
-            [&call, key] {
-                ThreadHandOver::acquire(key);
-                call();
-                ThreadHandOver::release(key);
-            },
-            Qt::BlockingQueuedConnection);
+        std::lock_guard<std::mutex> lock(s_discoveryCallHookMutex);
+        hook = s_discoveryCallHook;
     }
-    ThreadHandOver::acquire(key);
+    if (hook)
+        hook();
 }
+
+// What became of one call handed to the discovery's thread.
+enum class ECallState { ASKED, RUNNING, ENDED, GIVEN_UP };
 } // namespace
 
-BerthClient::BerthClient(QObject* parent) : QObject(parent)
+// The waits of the client's calls into the discovery's thread; shared with the calls handed over, which may run
+// (or be dropped unrun) after the client is gone.
+struct BerthClient::CallWait {
+    std::mutex mutex;
+    std::condition_variable changed;
+};
+
+void BerthClient::setDiscoveryCallHook(std::function<void()> hook)
+{
+    std::lock_guard<std::mutex> lock(s_discoveryCallHookMutex);
+    s_discoveryCallHook = std::move(hook);
+}
+
+BerthClient::BerthClient(QObject* parent) : QObject(parent), m_pCallWait(std::make_shared<CallWait>())
 {
     setObjectName(QStringLiteral("BerthClient"));
 }
@@ -71,6 +75,77 @@ void BerthClient::setBerthDiscovery(berthDiscovery* discovery)
 berthDiscovery* BerthClient::getBerthDiscovery() const
 {
     return m_pBerthDiscovery.data();
+}
+
+void BerthClient::setCallsGiveUpWhen(std::function<bool()> givesUp)
+{
+    m_callsGiveUp = std::move(givesUp);
+}
+
+void BerthClient::onRunCanceled()
+{
+    // Under the lock: a wait that has just found the run going on is in its wait before this wakes it.
+    std::lock_guard<std::mutex> lock(m_pCallWait->mutex);
+    m_pCallWait->changed.notify_all();
+}
+
+template <typename Call>
+bool BerthClient::callDiscovery(berthDiscovery* discovery, Call call)
+{
+    if (discovery->thread() == QThread::currentThread()) {
+        call();
+        return true;
+    }
+    discoveryCallHook();
+    const std::shared_ptr<CallWait> wait = m_pCallWait;
+    const auto givenUp = [this] { return m_callsGiveUp && m_callsGiveUp(); };
+    const auto state = std::make_shared<ECallState>(ECallState::ASKED);
+    // A run canceled already hands nothing over.
+    if (!givenUp()) {
+        // What this thread made of call is ordered before the call; the call's end reaches this thread through
+        // the lock.
+        const void* const key = state.get();
+        ThreadHandOver::release(key);
+        // Qt's object for the queued call, written here, reaches the target's thread through Qt's own locks.
+        const ThreadHandOver::UncheckedHandOverWrites queuing;
+        QMetaObject::invokeMethod(
+            discovery,
+            // Held by the queued call alone: when Qt drops it unrun (the discovery deleted first), the wait ends.
+            [&call, wait, state, key,
+             dropped = std::shared_ptr<void>(nullptr,
+                                             [wait, state](void*) {
+                                                 std::lock_guard<std::mutex> lock(wait->mutex);
+                                                 if (*state == ECallState::ASKED)
+                                                     *state = ECallState::GIVEN_UP;
+                                                 wait->changed.notify_all();
+                                             })] {
+                ThreadHandOver::acquire(key);
+                {
+                    std::lock_guard<std::mutex> lock(wait->mutex);
+                    // The caller gave up: what it handed over is gone with it.
+                    if (*state != ECallState::ASKED)
+                        return;
+                    *state = ECallState::RUNNING;
+                }
+                call();
+                std::lock_guard<std::mutex> lock(wait->mutex);
+                *state = ECallState::ENDED;
+                wait->changed.notify_all();
+            },
+            Qt::QueuedConnection);
+    }
+    // The discovery's thread may never run it: at the program's quit, that thread cancels the run and then waits
+    // for this one without serving its events. A call not begun yet is given up then; one begun ends there.
+    std::unique_lock<std::mutex> lock(wait->mutex);
+    wait->changed.wait(lock, [&] {
+        if (*state == ECallState::ASKED && givenUp())
+            *state = ECallState::GIVEN_UP;
+        return *state != ECallState::ASKED && *state != ECallState::RUNNING;
+    });
+    if (*state == ECallState::ENDED)
+        return true;
+    APP_WARNING(kBerthClientUnit, QStringLiteral("A call into the discovery was given up before it ran"));
+    return false;
 }
 
 QString BerthClient::getPortName() const
@@ -101,7 +176,7 @@ bool BerthClient::discoveryConnect(const QString& port)
 {
     bool connected = false;
     berthDiscovery* discovery = m_pBerthDiscovery.data();
-    runIn(discovery, [&] {
+    callDiscovery(discovery, [&] {
         connected = discovery->connectBerth(port);
         if (connected)
             setConnection(discovery->getConnection(port));
@@ -113,7 +188,7 @@ bool BerthClient::discoveryBerthInfo(const QString& port, berthInfo& info)
 {
     bool known = false;
     berthDiscovery* discovery = m_pBerthDiscovery.data();
-    runIn(discovery, [&] { known = discovery->getBerthInfo(info, port); });
+    callDiscovery(discovery, [&] { known = discovery->getBerthInfo(info, port); });
     return known;
 }
 
@@ -121,7 +196,7 @@ QString BerthClient::discoveryRescan(const QString& serial)
 {
     QString port;
     berthDiscovery* discovery = m_pBerthDiscovery.data();
-    runIn(discovery, [&] {
+    callDiscovery(discovery, [&] {
         discovery->scanComPort();
         port = discovery->scanComPortSerialNumber(serial);
     });

@@ -23,6 +23,8 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -40,6 +42,14 @@ public:
     void setBerthDiscovery(berthDiscovery* discovery);
     berthDiscovery* getBerthDiscovery() const;
     QString getPortName() const;
+    // Whether a call into the discovery's thread that has not begun there is given up, and fails: the transfer
+    // gives its calls up once its run is canceled, since the quit that cancels it then waits for the transfer's
+    // thread on the discovery's without serving its calls. Checked before each call and at each onRunCanceled().
+    // Set before the transfer's thread runs.
+    void setCallsGiveUpWhen(std::function<bool()> givesUp);
+    // For the checks: called on the caller's thread just before each call handed to the discovery's thread.
+    // Empty: none.
+    static void setDiscoveryCallHook(std::function<void()> hook);
 
     // Connects the station on port; when that fails and a serial number is given, rescans the serial ports and
     // tries the port where that tool is now, which is written into port. Success is told by sg_connected().
@@ -61,6 +71,8 @@ public slots:
     void onBerthStatusChanged(const berthInfo& berth);
     void onDeleteBerth(QString sPortName);
     void onStopReading();
+    // From any thread: a call waiting for the discovery's thread looks again whether it is given up.
+    void onRunCanceled();
 
 signals:
     // Without a device status (no discovery, no connection) the second argument is -1.
@@ -74,6 +86,11 @@ signals:
     void sg_recordNotRead(int offset, Enum_DeviceRwResult status);
 
 private:
+    // Runs call in the discovery's thread and waits for it (directly when that is this thread); false, with call
+    // not run, when the call was given up (setCallsGiveUpWhen) or dropped unrun. For the thread checker too, the
+    // call comes after what this thread did before it, and the return after the call.
+    template <typename Call>
+    bool callDiscovery(berthDiscovery* discovery, Call call);
     // Calls the discovery in its own thread and waits for the answer.
     bool discoveryConnect(const QString& port);
     bool discoveryBerthInfo(const QString& port, berthInfo& info);
@@ -100,6 +117,9 @@ private:
     EReadOutcome readAndEmit(int offset, bool bLast);
 
     QPointer<berthDiscovery> m_pBerthDiscovery;
+    struct CallWait;
+    std::shared_ptr<CallWait> m_pCallWait;
+    std::function<bool()> m_callsGiveUp;
     // Guarded by m_connectionMutex (a standard one: its waits order the threads for the thread checker too);
     // m_pConnectionObject tracks a connection that is also a QObject, so that one deleted without notice is not
     // used.

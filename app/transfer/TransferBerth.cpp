@@ -26,6 +26,12 @@ TransferBerth::TransferBerth(CommunicationStack* communicationStack, TransferCon
 {
     m_pConnectionTimer->setSingleShot(true);
     m_pConnectionTimer->setInterval(Settings::getInstance()->getConnectTimeOut());
+    // A canceled run asks nothing more of the discovery's thread: at the program's quit, that thread cancels the
+    // run and then waits for this one.
+    m_pBerthClient->setCallsGiveUpWhen([context] { return context && context->isCanceled(); });
+    if (context)
+        connect(context, &TransferContext::sg_canceled, m_pBerthClient, &BerthClient::onRunCanceled,
+                Qt::DirectConnection);
 }
 
 TransferBerth::~TransferBerth() = default;

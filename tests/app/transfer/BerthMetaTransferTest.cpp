@@ -9,6 +9,7 @@
 #include "BerthConnectionsQuit.h"
 #include "DesktopSession.h"
 #include "DockedTools.h"
+#include "HeldStep.h"
 #include "EthernetManagerRun.h"
 #include "QuestionBoxesOnDisplay.h"
 #include "SanitizedBuild.h"
@@ -20,6 +21,7 @@
 
 #include "base/RhpBinary.h"
 #include "batterytool/BerthLibTimings.h"
+#include "berth/BerthClient.h"
 #include "berth/berthDiscovery.h"
 #include "database/StoredForms.h"
 #include "discovery/ConfWindow.h"
@@ -52,6 +54,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -204,12 +207,7 @@ protected:
     int runEntries(const std::vector<ControllerInfo>& entries,
                    const std::function<void(MetaTransferManager&)>& beforeStart = {})
     {
-        m_meta.reset(new MetaTransferManager);
-        m_meta->initConnections();
-        m_meta->setControllerLocation({QStringLiteral("F"), QStringLiteral("L"), QStringLiteral("W")});
-        m_meta->setBerthDiscovery(m_discovery.get());
-        for (const ControllerInfo& entry : entries)
-            EXPECT_TRUE(m_meta->addController(entry));
+        freshManager(entries);
         if (beforeStart)
             beforeStart(*m_meta);
         QSignalSpy finished(m_meta.get(), &MetaTransferManager::sg_retrieveFinished);
@@ -227,6 +225,17 @@ protected:
         QTest::qWait(200);
         m_lastRunMs = took.elapsed();
         return finished.count();
+    }
+
+    // A fresh meta manager over the discovery and the entries given, not started.
+    void freshManager(const std::vector<ControllerInfo>& entries)
+    {
+        m_meta.reset(new MetaTransferManager);
+        m_meta->initConnections();
+        m_meta->setControllerLocation({QStringLiteral("F"), QStringLiteral("L"), QStringLiteral("W")});
+        m_meta->setBerthDiscovery(m_discovery.get());
+        for (const ControllerInfo& entry : entries)
+            EXPECT_TRUE(m_meta->addController(entry));
     }
 
     // For each run, the tools of the cases as the case's runs hold them (the results, the records spoilt and the
@@ -1186,6 +1195,32 @@ TEST_F(BerthMetaTransferTest, AToolThatNeverLinksEndsWithTheConnectionTimeOutAnd
         codes << QStringLiteral("%1 %2").arg(e.getControllerAddress()).arg(e.getCode());
     EXPECT_EQ(codes, (QStringList{silent->port + QStringLiteral(" 1"), garbled->port + QStringLiteral(" 1")}));
     EXPECT_EQ(stored(), QStringList{good->serial + QStringLiteral(": 4 results, 0 curves")});
+}
+
+// The program's quit: once the event loop has ended, the manager is deleted on the GUI thread, which cancels the
+// run and waits for the transfer's thread without serving events. The transfer's call into the discovery (held
+// until then, so that it comes in that instant on any machine) is given up as a failed connection: the quit ends
+// every thread of the run and nothing of the tool is stored.
+TEST_F(BerthMetaTransferTest, AQuitAsTheTransferCallsTheDiscoveryEndsTheRun)
+{
+    DockedTool* tool = m_tools->add(57, 45, 4);
+    ASSERT_NE(tool, nullptr);
+    scan();
+    const auto held = std::make_shared<HeldStep>();
+    const auto first = std::make_shared<std::atomic<bool>>(true);
+    BerthClient::setDiscoveryCallHook([held, first] {
+        if (first->exchange(false))
+            held->hold();
+    });
+    freshManager({scannedEntry(tool->port)});
+    m_meta->start();
+    const bool entered = held->entered();
+    BerthClient::setDiscoveryCallHook({});
+    ASSERT_TRUE(entered);
+    // From here this thread serves no event until the manager is gone.
+    EXPECT_TRUE(held->open());
+    m_meta.reset();
+    EXPECT_EQ(storedOf(tool->serial), 0);
 }
 
 // Stations that keep sending unsolicited frames (of several lengths, about 20 KB/s) while their tool never answers

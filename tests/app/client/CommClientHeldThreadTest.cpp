@@ -4,6 +4,7 @@
 // goes on; without one the time-out stands, and the session ends without its socket going from under the handling.
 // Over TLS and plain.
 #include "ClientLoopback.h"
+#include "EarlierTimers.h"
 #include "HeldThread.h"
 
 #include "protocol/AcknowledgeData.h"
@@ -83,6 +84,8 @@ TEST_F(CommClientHeldThread, AnAnswerWaitingWhenTheTimeOutFiresCameInTime)
             held->setReplyTimeout(0);
             // No echo: the only bytes the controller sends are the answers.
             held->setEchoIntervals(10 * kWaitMs, 10 * kWaitMs);
+            // A reconnection, which neither outcome may bring, comes soon enough to be seen.
+            held->setReconnectionDelays(20, 160);
             QObject::connect(held, &CommClient::startSessionAck, [&] { ++told.started; });
             QObject::connect(held, &CommClient::clientError, [&](const QString&, QAbstractSocket::SocketError e) {
                 ++told.errors;
@@ -148,7 +151,16 @@ TEST_F(CommClientHeldThread, AnAnswerWaitingWhenTheTimeOutFiresCameInTime)
             EXPECT_EQ(state, CommClient::DisconnectedState);
             EXPECT_FALSE(socketLeft);
         }
-        QTest::qWait(50);
+        // A reconnection armed by now has had its turn once a timer of the next reconnection delay has fired in
+        // the client's thread: the session had its one socket.
+        bool reconnectionTurn = false;
+        quint64 sockets = 0;
+        HeldThread::runIn(inThread, [&] {
+            reconnectionTurn = earlierTimersFired(held->nextReconnectionDelay(), kWaitMs);
+            sockets = held->socketsMade();
+        });
+        EXPECT_TRUE(reconnectionTurn) << "the client's thread served no timer";
+        EXPECT_EQ(sockets, 1u) << "reconnected after the outcome";
         EXPECT_EQ(controller.acceptedConnections(), 1);
         HeldThread::runIn(inThread, [&] {
             delete held;

@@ -45,6 +45,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QLockFile>
+#include <QPointer>
 #include <QRegExp>
 #include <QtDebug>
 
@@ -149,11 +150,17 @@ KelvoAnalyzerApp::KelvoAnalyzerApp(int& argc, char** argv, UserAsker* asker) : Q
     }
 
     // The controllers tree of each open result window is filled on a worker after the main window shows, under its
-    // wait box: what the start asks comes once they are filled, each box alone above the main window.
-    QList<ControllerTreePanel*> panels;
-    for (ResultsWindow* window : m_pMainWindow->resultWindows())
-        if (ControllerTreePanel* panel = window ? window->getControllerTreePanel() : nullptr)
-            panels << panel;
+    // wait box: what the start asks comes once they are filled (those of windows opened meanwhile too), each box alone
+    // above the main window.
+    const QPointer<MainWindow> main(m_pMainWindow);
+    const auto panels = [main] {
+        QList<ControllerTreePanel*> shown;
+        if (main)
+            for (ResultsWindow* window : main->resultWindows())
+                if (ControllerTreePanel* panel = window ? window->getControllerTreePanel() : nullptr)
+                    shown << panel;
+        return shown;
+    };
     m_pStartupEnd = new StartupEnd(panels, m_pPrompts.get(), this);
     m_pStartupEnd->askOnceTreesFilled([this] { askAtStart(); });
     // A scripted start ends once the start-up is whole.

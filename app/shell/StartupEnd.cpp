@@ -8,16 +8,10 @@
 
 #include <utility>
 
-StartupEnd::StartupEnd(const QList<ControllerTreePanel*>& panels, ApplicationPrompts* prompts, QObject* parent)
-    : QObject(parent), m_pPrompts(prompts)
+StartupEnd::StartupEnd(std::function<QList<ControllerTreePanel*>()> panels, ApplicationPrompts* prompts,
+                       QObject* parent)
+    : QObject(parent), m_panels(std::move(panels)), m_pPrompts(prompts)
 {
-    for (ControllerTreePanel* panel : panels) {
-        if (!panel)
-            continue;
-        m_panels << panel;
-        // A panel that goes while its tree fills drops the call it kept.
-        connect(panel, &QObject::destroyed, this, &StartupEnd::lookAtTrees, Qt::QueuedConnection);
-    }
     if (prompts)
         connect(prompts, &ApplicationPrompts::sg_archivesFinished, this, &StartupEnd::lookAtPrompts,
                 Qt::QueuedConnection);
@@ -39,7 +33,7 @@ void StartupEnd::tellAtTheEnd(std::function<void()> tell)
 
 bool StartupEnd::treesFilled() const
 {
-    for (const QPointer<ControllerTreePanel>& panel : m_panels)
+    for (ControllerTreePanel* panel : m_panels())
         if (panel && panel->isFilling())
             return false;
     return true;
@@ -53,12 +47,17 @@ void StartupEnd::lookAtTrees()
         // Looked at again from the loop once a tree is filled: the call comes from inside the panel's installing of
         // its tree (or from the box that told its read gave up, once closed).
         const QPointer<StartupEnd> self(this);
-        for (const QPointer<ControllerTreePanel>& panel : m_panels)
-            if (panel && panel->isFilling())
-                panel->whenTreeFilled([self] {
-                    if (self)
-                        QMetaObject::invokeMethod(self.data(), &StartupEnd::lookAtTrees, Qt::QueuedConnection);
-                });
+        for (ControllerTreePanel* panel : m_panels()) {
+            if (!panel || !panel->isFilling())
+                continue;
+            // A panel that goes while its tree fills drops the call it kept.
+            connect(panel, &QObject::destroyed, this, &StartupEnd::lookAtTrees,
+                    static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
+            panel->whenTreeFilled([self] {
+                if (self)
+                    QMetaObject::invokeMethod(self.data(), &StartupEnd::lookAtTrees, Qt::QueuedConnection);
+            });
+        }
         return;
     }
     m_bAsked = true;

@@ -1,9 +1,9 @@
 // StartupEnd: the one place that knows when the program's start-up is whole. The controllers tree of each result
 // window open at the start is read on a worker after the main window shows, under its wait box; what the start asks
-// and tells the user comes once every tree is filled, or its read has given up waiting for another program (a wait
-// that is bounded) and that has been told, so that no box of the start stands beside a tree's wait box. The
-// start-up is whole once that has been asked, the finishing of what an archive run left unfinished told, the archive
-// run the start offered ended, and what was to be told at the end told.
+// and tells the user comes once every tree is filled (that of a result window opened meanwhile too), or its read has
+// given up waiting for another program (a wait that is bounded) and that has been told, so that no box of the start
+// stands beside a tree's wait box. The start-up is whole once that has been asked, the finishing of what an archive
+// run left unfinished told, the archive run the start offered ended, and what was to be told at the end told.
 // Loop thread only.
 #pragma once
 
@@ -22,8 +22,10 @@ class StartupEnd : public QObject {
     Q_OBJECT
 
 public:
-    // The trees of panels are waited for; the prompts' finishing and archive run end the start-up.
-    StartupEnd(const QList<ControllerTreePanel*>& panels, ApplicationPrompts* prompts, QObject* parent = nullptr);
+    // The trees of the panels that panels gives at each look are waited for (those of result windows opened while
+    // the trees fill too); the prompts' finishing and archive run end the start-up.
+    StartupEnd(std::function<QList<ControllerTreePanel*>()> panels, ApplicationPrompts* prompts,
+               QObject* parent = nullptr);
 
     // Runs ask from the event loop (never inside this call) once every tree is filled; a panel deleted meanwhile is
     // not waited for. Called once.
@@ -41,7 +43,7 @@ private:
     void lookAtTrees();
     void lookAtPrompts();
 
-    QList<QPointer<ControllerTreePanel>> m_panels;
+    std::function<QList<ControllerTreePanel*>()> m_panels;
     QPointer<ApplicationPrompts> m_pPrompts;
     std::function<void()> m_ask;
     QList<std::function<void()>> m_tells;

@@ -268,13 +268,24 @@ protected:
 // The read of the controllers tree held on its worker (the start-up's own program, its boxes told on the console):
 // the archive is not offered meanwhile, not even its check begun; once the read goes on, the question comes once,
 // with every tree filled, also when another program held the file past the read's wait, after the box that tells
-// the tree was not read; answered No, the archive run ends, what the start-up did with the files is told, the
-// start-up ends and nothing has left the results file.
+// the tree was not read, and when a result window opened meanwhile reads its own, only once that one is filled too;
+// answered No, the archive run ends, what the start-up did with the files is told, the start-up ends and nothing has
+// left the results file.
 TEST_F(ArchiveAtStart, TheArchiveIsOfferedOnlyOnceTheControllersTreeIsFilled)
 {
     const int before = selectCount(results());
-    for (const bool othersHold : {false, true}) {
-        const std::string row = othersHold ? "the file held past the read's wait" : "the read let go";
+    const struct {
+        const char* name;
+        bool othersHold;
+        bool newWindow;
+    } rows[] = {
+        {"the read let go", false, false},
+        {"the file held past the read's wait", true, false},
+        {"a result window opened while the tree is read", false, true},
+    };
+    for (const auto& each : rows) {
+        const std::string row = each.name;
+        const bool othersHold = each.othersHold;
         QProcess child;
         QProcessEnvironment environment = XvfbTest::privateEnvironment(m_dir.path());
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -282,6 +293,8 @@ TEST_F(ArchiveAtStart, TheArchiveIsOfferedOnlyOnceTheControllersTreeIsFilled)
         child.setProcessEnvironment(environment);
         child.setWorkingDirectory(work());
         QStringList arguments{QStringLiteral("tree-held"), QStringLiteral("--quit-after-start")};
+        if (each.newWindow)
+            arguments.insert(1, QStringLiteral("window"));
         if (othersHold)
             arguments << QStringLiteral("wait");
         child.start(QStringLiteral(KELVO_APP_CHILD), arguments);
@@ -315,6 +328,8 @@ TEST_F(ArchiveAtStart, TheArchiveIsOfferedOnlyOnceTheControllersTreeIsFilled)
         EXPECT_EQ(said.count("nothing offered while the tree is read"), 1) << told;
         EXPECT_EQ(said.count("asked with every tree filled"), 1) << told;
         EXPECT_EQ(said.count("asked while a tree is read"), 0) << told;
+        EXPECT_EQ(said.count("nothing offered while the new window's tree is read"), each.newWindow ? 1 : 0) << told;
+        EXPECT_EQ(said.count("offered while the new window's tree is read"), 0) << told;
         // What the start-up did is told last, once the archive run it offered has ended.
         EXPECT_EQ(said.count("start-up told"), 1) << told;
         EXPECT_GT(said.indexOf("start-up told"), said.indexOf("asked with every tree filled")) << told;

@@ -21,10 +21,13 @@
 //   standard input clicks its "Purge the database" (its question is the real box), "purge waits" is printed once
 //   its wait box offers to stop a wait for another program's lock of the file, and "purge finished" at the purge's
 //   end.
-// - "tree-held [wait]" (with --quit-after-start): the read of the controllers tree is held on its worker until the
-//   loop has done what it does at once after the start: prints "offered while the tree is read" when the archive
-//   was offered by then, else "nothing offered while the tree is read"; given "wait", waits for a line on the
-//   standard input; then lets the read go and runs the event loop until the start-up is whole. Each question prints
+// - "tree-held [window] [wait]" (with --quit-after-start): the read of the controllers tree is held on its worker
+//   until the loop has done what it does at once after the start: prints "offered while the tree is read" when the
+//   archive was offered by then, else "nothing offered while the tree is read"; given "wait", waits for a line on
+//   the standard input; given "window" (as its first word after "tree-held"), opens a result window, whose own read
+//   is held too until the first tree is filled and the loop has done what it does then: prints "offered while the
+//   new window's tree is read" when the archive was offered by then, else "nothing offered while the new window's
+//   tree is read"; then lets the read go and runs the event loop until the start-up is whole. Each question prints
 //   "asked with every tree filled" or "asked while a tree is read" as it comes, and is answered No; each critical
 //   box prints "told: " and its title. A start-up message given as the program's entry gives it prints "start-up
 //   told" when it is shown (" while the archive runs" when the archive run has not ended).
@@ -121,13 +124,14 @@ public:
     std::function<void(const QString&)> onInformation;
 };
 
-// Holds the first build of a controllers tree on its worker, before its first read, until open() (at most a minute).
+// Holds the first builds of a controllers tree (as many as holds) on their workers, before their first read, each
+// until an open() (at most a minute).
 class HeldTreeRead {
 public:
-    HeldTreeRead()
+    explicit HeldTreeRead(int holds) : m_holds(holds)
     {
         ControllersTreeBuilder::setWorkerHook([this] {
-            if (m_held.exchange(true))
+            if (m_held.fetch_add(1) >= m_holds)
                 return;
             m_entered.release();
             m_open.tryAcquire(1, 60000);
@@ -141,7 +145,8 @@ public:
     void open() { m_open.release(); }
 
 private:
-    std::atomic<bool> m_held{false};
+    const int m_holds;
+    std::atomic<int> m_held{0};
     QSemaphore m_entered;
     QSemaphore m_open;
 };
@@ -432,7 +437,7 @@ bool everyTreeFilled(KelvoAnalyzerApp& app)
     return true;
 }
 
-int runWithTheTreeHeld(KelvoAnalyzerApp& app, YesAsker& asker, HeldTreeRead& held, bool waitForLine)
+int runWithTheTreeHeld(KelvoAnalyzerApp& app, YesAsker& asker, HeldTreeRead& held, bool waitForLine, bool newWindow)
 {
     if (!held.entered())
         return 4;
@@ -458,6 +463,24 @@ int runWithTheTreeHeld(KelvoAnalyzerApp& app, YesAsker& asker, HeldTreeRead& hel
     char line[64] = {};
     if (waitForLine && read(STDIN_FILENO, line, sizeof line - 1) <= 0)
         return 4;
+    if (newWindow) {
+        // A result window opened while the first tree is read reads its own, held too until the first is filled
+        // and what the loop does once it is filled is done.
+        ControllerTreePanel* first = app.getMainWindow()->resultWindows().value(0)->getControllerTreePanel();
+        app.getMainWindow()->onNewResultWindow(0);
+        if (!held.entered())
+            return 4;
+        first->whenTreeFilled([&app, &asked, &held] {
+            QMetaObject::invokeMethod(
+                &app,
+                [&app, &asked, &held] {
+                    say(asked || app.prompts()->archiveRun() ? "offered while the new window's tree is read"
+                                                             : "nothing offered while the new window's tree is read");
+                    held.open();
+                },
+                Qt::QueuedConnection);
+        });
+    }
     held.open();
     const int code = QApplication::exec();
     asker.onQuestion = nullptr;
@@ -476,7 +499,7 @@ int main(int argc, char** argv)
         // Set before the application object, whose main window starts the tree's build.
         std::unique_ptr<HeldTreeRead> heldTree;
         if (argc >= 2 && std::strcmp(argv[1], "tree-held") == 0)
-            heldTree.reset(new HeldTreeRead);
+            heldTree.reset(new HeldTreeRead(argc >= 3 && std::strcmp(argv[2], "window") == 0 ? 2 : 1));
         YesAsker asker;
         childAsker = &asker;
         std::unique_ptr<KelvoAnalyzerApp> app(new KelvoAnalyzerApp(argc, argv, &asker));
@@ -504,7 +527,8 @@ int main(int argc, char** argv)
         } else if (args.size() >= 2 && args.at(1) == QLatin1String("archive")) {
             code = runArchiveConfiguration(*app->getMainWindow());
         } else if (heldTree) {
-            code = runWithTheTreeHeld(*app, asker, *heldTree, args.contains(QStringLiteral("wait")));
+            code = runWithTheTreeHeld(*app, asker, *heldTree, args.contains(QStringLiteral("wait")),
+                                      args.contains(QStringLiteral("window")));
         } else if (args.size() >= 2 && args.at(1) == QLatin1String("user")) {
             code = printUserAreas(*app->getMainWindow());
         } else {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "AppTestSupport.h"
+#include "EarlierTimers.h"
 
 #include "client/CommClient.h"
 
@@ -50,6 +51,13 @@ protected:
     }
 
     static bool waitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, kWaitMs); }
+
+    // Whether a reconnection or fall-back the client armed by now has had its turn: a timer of its next
+    // reconnection delay has fired.
+    static bool reconnectionHadItsTurn(const CommClient& client)
+    {
+        return earlierTimersFired(client.nextReconnectionDelay(), kWaitMs);
+    }
 
     // Connects with TLS to the controller's port and waits for the start of the session.
     void startSession(SimulatedController& controller)

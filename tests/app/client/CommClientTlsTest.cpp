@@ -232,6 +232,8 @@ TEST_F(CommClientTls, UnusableSettingsStopTheConnectionWithTheirReason)
         CommClient client(nullptr);
         client.setTlsSettings(settings);
         client.setDefaultPorts(tls.port(), plain.port());
+        // A reconnection, which no refusal may bring, comes soon enough to be seen.
+        client.setReconnectionDelays(20, 160);
         QSignalSpy started(&client, &CommClient::startSessionAck);
         QSignalSpy failed(&client, &CommClient::clientError);
         QSignalSpy warned(&client, &CommClient::clientSSLWarning);
@@ -239,7 +241,8 @@ TEST_F(CommClientTls, UnusableSettingsStopTheConnectionWithTheirReason)
         // The error comes from the event loop, not from within connection().
         EXPECT_EQ(failed.count(), 0);
         ASSERT_TRUE(waitFor([&] { return failed.count() > 0; }));
-        QTest::qWait(200);
+        ASSERT_TRUE(reconnectionHadItsTurn(client)) << "no timer served";
+        EXPECT_EQ(client.socketsMade(), 1u) << "connected again after the refusal";
         ASSERT_EQ(failed.count(), 1);
         EXPECT_EQ(failed.at(0).at(1).value<QAbstractSocket::SocketError>(), QAbstractSocket::SslInvalidUserDataError);
         const QString reason = failed.at(0).at(0).toString();
@@ -328,6 +331,8 @@ TEST_F(CommClientTls, PeerNameIsChecked)
         CommClient client(nullptr);
         client.setTlsSettings(settings);
         client.setDefaultPorts(tls.port(), plain.port());
+        // A reconnection, which no refusal may bring, comes soon enough to be seen.
+        client.setReconnectionDelays(20, 160);
         QSignalSpy started(&client, &CommClient::startSessionAck);
         QSignalSpy failed(&client, &CommClient::clientError);
         QSignalSpy warned(&client, &CommClient::clientSSLWarning);
@@ -338,7 +343,8 @@ TEST_F(CommClientTls, PeerNameIsChecked)
             EXPECT_EQ(tls.countReceived(1), 1);
             continue;
         }
-        QTest::qWait(200);
+        ASSERT_TRUE(reconnectionHadItsTurn(client)) << "no timer served";
+        EXPECT_EQ(client.socketsMade(), 1u) << "connected again after the refusal";
         EXPECT_EQ(started.count(), 0);
         ASSERT_EQ(failed.count(), 1);
         EXPECT_EQ(failed.at(0).at(1).value<QAbstractSocket::SocketError>(), QAbstractSocket::SslHandshakeFailedError);

@@ -175,6 +175,8 @@ TEST_F(CommClientTransport, TlsFailuresAndThePlainFallback)
             settings.keyFile = QFileInfo(certificates()->clientKey).absolutePath() + QStringLiteral("/absent.key");
         client.setTlsSettings(settings);
         client.setDefaultPorts(tlsPort, plain.port());
+        // A reconnection, which no failure may bring, comes soon enough to be seen.
+        client.setReconnectionDelays(20, 160);
         QSignalSpy started(&client, &CommClient::startSessionAck);
         QSignalSpy failed(&client, &CommClient::clientError);
         QSignalSpy warned(&client, &CommClient::clientSSLWarning);
@@ -189,7 +191,8 @@ TEST_F(CommClientTransport, TlsFailuresAndThePlainFallback)
             EXPECT_TRUE(warned.last().at(0).toString().contains(QStringLiteral("retrying in standard mode")));
             continue;
         }
-        QTest::qWait(100);
+        ASSERT_TRUE(reconnectionHadItsTurn(client)) << "no timer served";
+        EXPECT_EQ(client.socketsMade(), 1u) << "connected again after the failure";
         EXPECT_EQ(started.count(), 0);
         EXPECT_EQ(plain.acceptedConnections(), 0);
         ASSERT_EQ(failed.count(), 1);

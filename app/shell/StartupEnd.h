@@ -7,8 +7,6 @@
 // Loop thread only.
 #pragma once
 
-#include "utils/AppLog.h"
-
 #include <QList>
 #include <QObject>
 #include <QPointer>

@@ -516,10 +516,12 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
     const bool timeFromTheEnd = fromTheEnd && statement.startsWith(QLatin1String(SQL_RESULT_ROWS_FROM_RESULTS));
     // The unit's results in its window, counted whole by a choice before on this file as it is now (a list's two
     // ends are chosen one after the other): -1 where none is known. What is counted whole here is kept for the next.
+    // None inside a transaction of db: its writes rolled back leave the file's state as it was with them.
     qint64 unitWindowRows = -1;
     QString unitWindowKey;
     Known::WindowCount unitWindowState;
-    if (known && !roads[2].searched.isEmpty() && fileState(db, unitWindowState.dataVersion, unitWindowState.changes)) {
+    if (known && !roads[2].searched.isEmpty() && !GenericDataBase::isInTransaction(db)
+        && fileState(db, unitWindowState.dataVersion, unitWindowState.changes)) {
         unitWindowKey = db.connectionName() + QLatin1Char('\n') + db.databaseName() + QLatin1Char('\n')
                         + roads[2].count;
         // Each value of the count with its type (a number and a text of the same digits compare apart).

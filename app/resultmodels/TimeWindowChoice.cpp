@@ -133,6 +133,7 @@ void TimeWindowChoice::Known::clear()
     const std::lock_guard<std::mutex> lock(m_mutex);
     m_learnt.clear();
     m_endRoads.clear();
+    m_windowCounts.clear();
 }
 
 bool TimeWindowChoice::fileState(QSqlDatabase& db, qint64& dataVersion, qint64& changes)
@@ -513,11 +514,51 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
     // about rows*R/W results read in the order of an index; the search reads the window's W results at random
     // places of the file, each about kSearchedRowCost of the walk's: the search within the bound of that.
     const bool timeFromTheEnd = fromTheEnd && statement.startsWith(QLatin1String(SQL_RESULT_ROWS_FROM_RESULTS));
+    // The unit's results in its window, counted whole by a choice before on this file as it is now (a list's two
+    // ends are chosen one after the other): -1 where none is known. What is counted whole here is kept for the next.
+    // None inside a transaction of db: its writes rolled back leave the file's state as it was with them.
+    qint64 unitWindowRows = -1;
+    QString unitWindowKey;
+    Known::WindowCount unitWindowState;
+    if (known && !roads[2].searched.isEmpty() && !GenericDataBase::isInTransaction(db)
+        && fileState(db, unitWindowState.dataVersion, unitWindowState.changes)) {
+        unitWindowKey = db.connectionName() + QLatin1Char('\n') + db.databaseName() + QLatin1Char('\n')
+                        + roads[2].count;
+        // Each value of the count with its type (a number and a text of the same digits compare apart).
+        static const QRegularExpression placeholder(QStringLiteral(":[A-Za-z_][A-Za-z0-9_]*"));
+        for (auto found = placeholder.globalMatch(roads[2].count); found.hasNext();) {
+            const QString name = found.next().captured();
+            const QVariant value = binds.value(name);
+            unitWindowKey += QLatin1Char('\n') + name + QLatin1Char(' ') + QString::number(value.userType())
+                             + (value.isNull() ? QStringLiteral(" NULL") : QLatin1Char('=') + value.toString());
+        }
+        const std::lock_guard<std::mutex> lock(known->m_mutex);
+        const auto at = known->m_windowCounts.constFind(unitWindowKey);
+        if (at != known->m_windowCounts.constEnd() && at->dataVersion == unitWindowState.dataVersion
+            && at->changes == unitWindowState.changes)
+            unitWindowRows = at->rows;
+    }
+    // The unit's window counted to at most limit (-1 when the count fails).
+    const auto unitWindowCounted = [&](qint64 limit) {
+        if (unitWindowRows >= 0)
+            return std::min(unitWindowRows, limit);
+        const qint64 rows = counted(roads[2].count, limit);
+        if (rows >= 0 && rows < limit) {
+            unitWindowRows = rows;
+            if (!unitWindowKey.isEmpty()) {
+                Known::WindowCount kept = unitWindowState;
+                kept.rows = rows;
+                const std::lock_guard<std::mutex> lock(known->m_mutex);
+                known->m_windowCounts.insert(unitWindowKey, kept);
+            }
+        }
+        return rows;
+    };
     for (const Road& road : roads) {
         if (road.searched.isEmpty())
             continue;
         const qint64 limit = timeFromTheEnd && &road == &roads[1] ? bound(results / kSearchedRowCost, endRows) : most;
-        const qint64 rows = counted(road.count, limit + 1);
+        const qint64 rows = &road == &roads[2] ? unitWindowCounted(limit + 1) : counted(road.count, limit + 1);
         if (rows >= 0 && rows <= limit)
             return road.searched;
     }
@@ -532,10 +573,20 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
         // The newer results lie beyond it where a list going down is read from its start, or one going up from its end.
         const QString beyond = Factory::unitDateWindowBeyond(newerFirst);
         for (qint64 limit = most; limit > 0 && limit < results; limit *= 4) {
+            // With the window's count known, the round it falls in needs only what lies beyond, to past both that
+            // round's limit and the window (counted once): the same answer as the rounds, never more read.
+            if (unitWindowRows >= 0) {
+                if (unitWindowRows > 4 * limit)
+                    continue;
+                const qint64 outside = counted(beyond, std::max(limit, unitWindowRows) + 1);
+                if (outside > limit && outside > unitWindowRows)
+                    return roads[2].searched;
+                break;
+            }
             const qint64 outside = counted(beyond, limit + 1);
             if (outside < 0 || outside <= limit)
                 break;
-            const qint64 in = counted(roads[2].count, 4 * limit + 1);
+            const qint64 in = unitWindowCounted(4 * limit + 1);
             if (in < 0)
                 break;
             if (in <= 4 * limit) {

@@ -107,9 +107,17 @@ public:
             QString firstDay;
             QString lastDay;
         };
+        struct WindowCount {
+            qint64 dataVersion = -1;
+            qint64 changes = -1;
+            qint64 rows = -1;
+        };
         std::mutex m_mutex;
         QHash<QString, Learnt> m_learnt;
         QHash<QString, EndRoad> m_endRoads;
+        // A unit's results in a window of days counted whole, with the state of the file they were counted in: the
+        // choice of the list's other end takes them while the file is in that state.
+        QHash<QString, WindowCount> m_windowCounts;
     };
 
     // Where a place's sides are counted at once for the choice of its count: one connection of its own for each

@@ -2826,4 +2826,86 @@ TEST_F(TimeWindowRows, AFactorysCountOfAFewDaysPastTenBoundsIsReadOnce)
     }
 }
 
+// A unit's window count kept by a choice for the next one is taken only while the file is in the state it was counted
+// in and for the same values: after a commit of another connection or of its own, after its own write rolled back
+// (counted inside it), and for another unit at the edges of the numbers, the next choice is that of a fresh one.
+TEST_F(TimeWindowRows, AUnitsKeptWindowCountIsTakenOnlyForTheSameFileAndValues)
+{
+    const Factory::Statement rows = windowFactory(PROFILE_COL_RESULT_DATE, QDate(2024, 2, 29), QDate(2024, 2, 29))
+                                        .rowStatement(Factory::SELECTION_UNIT,
+                                                      {QStringLiteral("Factory"), QStringLiteral("Line 1"),
+                                                       QStringLiteral("Area 1"), 1, 1},
+                                                      false, QStringLiteral("res_resNum"), true);
+    ASSERT_FALSE(Factory::unitDateWindowSearched(rows.text).isEmpty());
+    constexpr qint64 kLargest = std::numeric_limits<qint64>::max();
+    // Results of a unit on the window's day: enough to pass the bound (a few hundred of this file's results).
+    const auto added = [](qint64 unit) {
+        return QStringLiteral(
+                   "INSERT INTO Result_table (res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, "
+                   "res_cUniqueIdentifier, res_tuID, res_date, res_status, res_type) WITH RECURSIVE n(i) AS "
+                   "(SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500) SELECT 'added-' || i, '7', 6000 + "
+                   "i, 1, %1, '2024-02-29T12:00:00.000Z', 1, 1 FROM n")
+            .arg(unit);
+    };
+    const auto exec = [](QSqlDatabase& db, const QString& text) {
+        QSqlQuery query(db);
+        EXPECT_TRUE(query.exec(text)) << query.lastError().text().toStdString() << "\n" << text.toStdString();
+    };
+    const auto byOther = [&](const QString& text) {
+        const QString name = m_name + QStringLiteral("-other");
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            other.setDatabaseName(m_path);
+            ASSERT_TRUE(other.open());
+            exec(other, text);
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    };
+    const QString removed = QStringLiteral("DELETE FROM Result_table WHERE res_GUIDFirstPart LIKE 'added-%'");
+    const QMap<QString, QVariant> unit = rows.bindsByName();
+    QMap<QString, QVariant> atLargest = unit;
+    atLargest.insert(QStringLiteral(":tuID"), kLargest);
+    QMap<QString, QVariant> atLeast = unit;
+    atLeast.insert(QStringLiteral(":tuID"), std::numeric_limits<qint64>::min());
+    QMap<QString, QVariant> largestAsReal = unit;
+    largestAsReal.insert(QStringLiteral(":tuID"), static_cast<double>(kLargest));
+    struct Case {
+        const char* name;
+        QMap<QString, QVariant> first;
+        std::function<void()> before, between, after;
+        QMap<QString, QVariant> next;
+    };
+    const std::vector<Case> cases = {
+        {"a commit of another connection", unit, [] {}, [&] { byOther(added(1)); }, [&] { byOther(removed); }, unit},
+        {"a commit of its own connection", unit, [] {}, [&] { exec(m_db, added(1)); }, [&] { exec(m_db, removed); },
+         unit},
+        {"its own write rolled back", unit,
+         [&] {
+             exec(m_db, added(1));
+             exec(m_db, QStringLiteral("BEGIN"));
+             exec(m_db, removed);
+         },
+         [&] { exec(m_db, QStringLiteral("ROLLBACK")); }, [&] { exec(m_db, removed); }, unit},
+        {"the largest unit, then the least", atLargest, [&] { exec(m_db, added(kLargest)); }, [] {},
+         [&] { exec(m_db, removed); }, atLeast},
+        {"the largest unit, then its number as a real", atLargest, [&] { exec(m_db, added(kLargest)); }, [] {},
+         [&] { exec(m_db, removed); }, largestAsReal},
+        {"the least unit, then the largest", atLeast, [&] { exec(m_db, added(kLargest)); }, [] {},
+         [&] { exec(m_db, removed); }, atLargest},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TimeWindowChoice::Known known;
+        c.before();
+        const QString first = TimeWindowChoice::statementFor(m_db, rows.text, c.first, 50, &known);
+        c.between();
+        const QString fresh = TimeWindowChoice::statementFor(m_db, rows.text, c.next, 50);
+        // The change matters: a fresh choice takes the other road.
+        EXPECT_NE(fresh, first);
+        EXPECT_EQ(TimeWindowChoice::statementFor(m_db, rows.text, c.next, 50, &known), fresh);
+        c.after();
+    }
+}
+
 } // namespace timewindowrowstest

@@ -11,6 +11,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <memory>
 
@@ -23,9 +24,13 @@ const QLatin1String kEnd("END");
 
 std::mutex s_discoveryCallHookMutex;
 std::function<void()> s_discoveryCallHook;
+// Whether a hook is set, changed with it under the mutex: a call without one takes no lock and copies nothing.
+std::atomic<bool> s_discoveryCallHookSet{false};
 
 void discoveryCallHook()
 {
+    if (!s_discoveryCallHookSet.load(std::memory_order_acquire))
+        return;
     std::function<void()> hook;
     {
         std::lock_guard<std::mutex> lock(s_discoveryCallHookMutex);
@@ -50,6 +55,7 @@ void BerthClient::setDiscoveryCallHook(std::function<void()> hook)
 {
     std::lock_guard<std::mutex> lock(s_discoveryCallHookMutex);
     s_discoveryCallHook = std::move(hook);
+    s_discoveryCallHookSet.store(static_cast<bool>(s_discoveryCallHook), std::memory_order_release);
 }
 
 BerthClient::BerthClient(QObject* parent) : QObject(parent), m_pCallWait(std::make_shared<CallWait>())

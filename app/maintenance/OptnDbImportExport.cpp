@@ -634,10 +634,12 @@ bool OptnDbImportExport::doTransfert(const QString& fileName)
 
 std::unique_ptr<LockedTemporaryFile> OptnDbImportExport::copyImportFile(const QString& fileName, const QString& results)
 {
-    // In the results file's folder (where the system resolves its name), which the import makes about as much larger.
+    // In the folder of the file that the results file's links lead to (where the system resolves its name and SQLite
+    // writes it), which the import makes about as much larger: on that file's disk, not on the disk of a link to it.
     QString why;
     std::unique_ptr<LockedTemporaryFile> copy = DatabaseCopy::newFileBeside(
-        UncleanedPath::folder(results) + QLatin1Char('/') + QFileInfo(fileName).fileName(), why);
+        UncleanedPath::folder(UncleanedPath::throughLinks(results)) + QLatin1Char('/') + QFileInfo(fileName).fileName(),
+        why);
     if (!copy) {
         m_sFailure = QStringLiteral("Can't copy ") + fileName + QStringLiteral(" : ") + why;
         failedFirst();

@@ -17,6 +17,7 @@
 #include "base/RhpBinary.h"
 #include "results/Result.h"
 
+#include <atomic>
 #include <climits>
 #include <mutex>
 #include <utility>
@@ -45,9 +46,13 @@ QSqlQuery* newQuery()
 
 std::mutex s_stepHookMutex;
 std::function<bool(RetrieverBerthTighteningResult::ECheckedStep, Result&)> s_stepHook;
+// Whether a hook is set, changed with it under the mutex: a step without one takes no lock and copies nothing.
+std::atomic<bool> s_stepHookSet{false};
 
 std::function<bool(RetrieverBerthTighteningResult::ECheckedStep, Result&)> stepHook()
 {
+    if (!s_stepHookSet.load(std::memory_order_acquire))
+        return {};
     std::lock_guard<std::mutex> lock(s_stepHookMutex);
     return s_stepHook;
 }
@@ -74,6 +79,7 @@ void RetrieverBerthTighteningResult::setStepHook(std::function<bool(ECheckedStep
 {
     std::lock_guard<std::mutex> lock(s_stepHookMutex);
     s_stepHook = std::move(hook);
+    s_stepHookSet.store(static_cast<bool>(s_stepHook), std::memory_order_release);
 }
 
 bool RetrieverBerthTighteningResult::serializeResult(Result& result, QByteArray& bytes)

@@ -187,13 +187,20 @@ void AnalyzerTransferManager::start(bool importFromZip)
 
 void AnalyzerTransferManager::onCancel()
 {
+    stopRun();
+}
+
+bool AnalyzerTransferManager::stopRun()
+{
     if (!m_bRunning)
-        return;
+        return false;
     APP_DEBUG(kAnalyzerTransferManagerUnit, QStringLiteral("Cancel"));
     // The summary tells the run's first end: a stop that came after a failure had ended it (another program held
     // the results file too long, the disk was full) leaves the failure told.
-    if (m_context.stopFirst())
-        callDialog(loadInfoDialog(), "onRunStopped");
+    if (!m_context.stopFirst())
+        return false;
+    callDialog(loadInfoDialog(), "onRunStopped");
+    return true;
 }
 
 void AnalyzerTransferManager::onRetrieveFinished()

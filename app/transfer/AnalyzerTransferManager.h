@@ -69,6 +69,10 @@ protected:
     // The subclass's connections between transfer, retrievers, application object and dialogs.
     virtual void connectRetrievers() = 0;
     virtual void moveToWorkerThread();
+    // What onCancel does: while running, the run stopped unless something had ended it already; whether this stop
+    // ended it (the information dialog then told), in one step with the stop, so that a failure that ends the run
+    // meanwhile makes it false.
+    bool stopRun();
 
     // The last steps of a subclass's construction, once its retrievers are made: keeps the transfer, gives the
     // storage thread its queue and context, connects the retrievers and moves the run's objects.

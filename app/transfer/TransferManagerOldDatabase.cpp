@@ -75,12 +75,10 @@ void TransferManagerOldDatabase::start(bool /*importFromZip*/)
 
 void TransferManagerOldDatabase::onCancel()
 {
-    if (!m_bRunning)
-        return;
-    // One announcement per run, however often the user stops.
-    if (!m_context.isCanceled())
+    // One announcement per run, however often the user stops, and none for a run a failure ended first (its summary
+    // tells the failure): the stop itself tells whether it ended the run.
+    if (stopRun())
         emit sg_cancelStarted();
-    AnalyzerTransferManager::onCancel();
 }
 
 void TransferManagerOldDatabase::onRetrieveFinished()

@@ -42,7 +42,8 @@ public slots:
     // Starts the take-over of the opened file, with the progress dialog in its database form (an old database is
     // never read from an archive: the flag is not used).
     void start(bool importFromZip = false) override;
-    // While running: announces the first cancel of the run, then cancels as the base does; idle, nothing.
+    // While running: cancels as the base does, and announces the cancel when it is what ended the run (the first
+    // stop, before any failure); idle, nothing.
     void onCancel() override;
     void onRetrieveFinished() override;
 

@@ -511,6 +511,37 @@ TEST_F(OptnDbImportExportTest, AnImportOfTheSharedMemoryOfTheLoadedDatabaseKeeps
     EXPECT_TRUE(read.end());
 }
 
+// The results file loaded through a symbolic link in another folder: an import's copy of its file is made beside the
+// file the link leads to (which the import makes larger, on that file's disk), not in the link's folder, and goes with
+// the job.
+TEST_F(OptnDbImportExportTest, AnImportCopiesItsFileBesideTheFileALinkToTheResultsLeadsTo)
+{
+    const QString store = m_folder.file(QStringLiteral("store"));
+    const QString links = m_folder.file(QStringLiteral("links"));
+    ASSERT_TRUE(QDir().mkpath(store) && QDir().mkpath(links));
+    apptest::copyTemplate(store + QStringLiteral("/results.db"));
+    const QString link = links + QStringLiteral("/results.db");
+    ASSERT_TRUE(QFile::link(QStringLiteral("../store/results.db"), link));
+    ASSERT_TRUE(Datas::getInstance()->loadUserDataBase(link));
+    // A controller the results know: the import asks, its copy made, and is cancelled.
+    sql(controllerRows({5, "M7", "c7", kPlaceF, {"2026-01-01T08:00:00"}}));
+    const QString file = makeFile("known.actrl", controllerRows({7, "M7", "c7", kPlaceF, kThreeDates}));
+    // The copy, and the lock beside it.
+    const QStringList copies{QStringLiteral(".known.actrl*")};
+    QStringList inStore;
+    QStringList inLinks;
+    const Outcome outcome = run(
+        [file](OptnDbImportExport* job) { job->onImportController(file, kPlaceF); }, {OVERWRITE_CANCEL}, {},
+        [&] {
+            inStore = QDir(store).entryList({QStringLiteral(".known.actrl.??????")}, QDir::Files | QDir::Hidden);
+            inLinks = QDir(links).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        });
+    EXPECT_EQ(outcome.questions.size(), 1);
+    EXPECT_EQ(inStore.size(), 1) << inStore.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(inLinks, QStringList{"results.db"});
+    EXPECT_EQ(QDir(store).entryList(copies, QDir::Files | QDir::Hidden), QStringList());
+}
+
 TEST_F(OptnDbImportExportTest, ImportPlacesTheFirstControllerOfTheFileAndGivesNewIdsFromZero)
 {
     sql({"INSERT INTO Factory_table VALUES ('P', ''), ('Q', '')",

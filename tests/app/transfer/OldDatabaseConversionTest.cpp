@@ -870,4 +870,44 @@ TEST_F(OldDatabaseConversion, AStopAsTheWaitIsGivenUpLeavesTheGiveUpTold)
     transfertest::removeDialogs();
 }
 
+// A failure that ends a take-over (a wait for the results file given up) as the user stops it: the abort's wait box
+// is announced only for a run the stop ended, not for one the failure ended, whose summary tells the failure. The
+// failure comes before the stop, or at the stop's announcement, which is all that there is between the look at the
+// run and the stop.
+TEST_F(OldDatabaseConversion, TheAbortIsAnnouncedOnlyForARunTheStopEnded)
+{
+    const OldDatabaseFile old = populatedFile();
+    transfertest::installDialogs();
+    const ContextError giveUp(TRANSFER_ERROR_RESULTS_NOT_STORED, -1, QString(), QString(),
+                              TransferContext::heldFileCause(QStringLiteral("results.db")));
+    const struct {
+        const char* name;
+        bool failsBefore;
+    } cases[] = {{"failed before the stop", true}, {"failed as the stop is announced", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TransferManagerOldDatabase manager;
+        manager.initConnections();
+        ASSERT_TRUE(manager.openDataBase(old.path()));
+        QSignalSpy announced(&manager, &TransferManagerOldDatabase::sg_cancelStarted);
+        if (!c.failsBefore)
+            QObject::connect(
+                &manager, &TransferManagerOldDatabase::sg_cancelStarted, &manager,
+                [&manager, &giveUp] { manager.context()->failRun(giveUp); }, Qt::DirectConnection);
+        {
+            LogCapture capture;
+            ASSERT_TRUE(transfertest::stoppedBeforeTheStorageStarts(manager, false, [&] {
+                if (c.failsBefore)
+                    manager.context()->failRun(giveUp);
+                manager.onCancel();
+            }));
+        }
+        LoadInfoDialog* summary = LoadInfoDialog::getInstance();
+        EXPECT_EQ(announced.count(), summary->isStopped() ? 1 : 0);
+        EXPECT_EQ(summary->isStopped(), !c.failsBefore);
+        summary->hide();
+    }
+    transfertest::removeDialogs();
+}
+
 } // namespace

@@ -66,7 +66,7 @@ public:
     void rebuildModel(std::function<void()> afterInstall = nullptr);
     bool isRebuilding() const { return m_pPendingModel != nullptr; }
     // Whether the panel's tree is being read, or the box that tells its read gave up is still open.
-    bool isFilling() const { return m_pPendingModel != nullptr || m_bTellingReadGivenUp; }
+    bool isFilling() const { return m_pPendingModel != nullptr || m_iReadGivenUpBoxes > 0; }
     // Calls then once the tree is filled: at once when it is not filling, else once the tree read is installed (or
     // a copy took its place) and what went wrong with it told. A panel deleted before drops the call.
     void whenTreeFilled(std::function<void()> then);
@@ -194,7 +194,7 @@ private:
     void attachModel(ControllersTree* model);
     // Takes the tree of the finished build, when it is still the latest request (ControllerTreePanelModel.cpp).
     void onModelBuilt(ControllersTree* built);
-    // Makes the calls whenTreeFilled() kept.
+    // Makes the calls whenTreeFilled() kept, once the tree is no longer filling.
     void tellTreeFilled();
 
     // ControllerTreePanelTransfer.cpp.
@@ -269,7 +269,8 @@ private:
     // installed, and the wheel that shows its progress.
     ControllersTree* m_pPendingModel = nullptr;
     std::function<void()> m_afterInstall;
-    bool m_bTellingReadGivenUp = false;
+    // The boxes open that tell a read gave up (a second read may give up while the first one's box is open).
+    int m_iReadGivenUpBoxes = 0;
     std::vector<std::function<void()>> m_whenTreeFilled;
     QPointer<ControllersDBLoadingWheel> m_pLoadingWheel;
     std::unique_ptr<TreePanelDialogs> m_pOwnDialogs;

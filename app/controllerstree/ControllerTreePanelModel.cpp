@@ -87,12 +87,12 @@ void ControllerTreePanel::onModelBuilt(ControllersTree* built)
     if (gaveUp) {
         // What waits for the tree waits for this box too (the panel may go while it is open).
         const QPointer<ControllerTreePanel> alive(this);
-        m_bTellingReadGivenUp = true;
+        ++m_iReadGivenUpBoxes;
         AppContext::userAsker().critical(UserAsker::boxOwner(this), HeldEditRetry::text(HeldEditRetry::kRead.title),
                                          HeldEditRetry::text(HeldEditRetry::kRead.held));
         if (!alive)
             return;
-        m_bTellingReadGivenUp = false;
+        --m_iReadGivenUpBoxes;
     }
     tellTreeFilled();
 }
@@ -107,6 +107,9 @@ void ControllerTreePanel::whenTreeFilled(std::function<void()> then)
 
 void ControllerTreePanel::tellTreeFilled()
 {
+    // A rebuild that began meanwhile, or the box of another read given up, ends the filling later.
+    if (isFilling())
+        return;
     // A rebuild asked for by a call keeps the calls it adds for its own end.
     std::vector<std::function<void()>> calls;
     calls.swap(m_whenTreeFilled);

@@ -267,6 +267,11 @@ void ApplicationPrompts::onConfExit()
         QCoreApplication::quit();
 }
 
+bool ApplicationPrompts::quitAsked() const
+{
+    return !m_pMainWindow || m_pMainWindow->isHidden();
+}
+
 void ApplicationPrompts::onArchiveFailed(const QString& reason, const QString& outcome)
 {
     const QString error = outcome.isEmpty()
@@ -354,9 +359,11 @@ void ApplicationPrompts::finishUnfinishedArchives()
                 m_bArchiveRefused = true;
             }
             emit sg_archivesFinished();
+            // (nothing is offered once the quit was asked in a box of the finishing)
             if (m_bArchiveAfterFinishing) {
                 m_bArchiveAfterFinishing = false;
-                onArchive();
+                if (!quitAsked())
+                    onArchive();
             }
         },
         Qt::QueuedConnection);

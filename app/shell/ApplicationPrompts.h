@@ -53,6 +53,9 @@ public:
     bool isFinishingArchives() const { return m_pFinishing != nullptr; }
     // The archive run that asks or moves (none once it has ended).
     OptnDbArchive* archiveRun() const { return m_pArchiveRun.data(); }
+    // Whether the program's quit was asked: every quit (its command from any box, the window's close, a termination
+    // request) closes the main window first. What the start still had to ask is then not asked.
+    bool quitAsked() const;
     // For the tests: called on the finishing's thread once it has told the archive's indexes made (made of total),
     // before the next is made; set before finishUnfinishedArchives().
     using IndexesHook = std::function<void(int made, int total)>;

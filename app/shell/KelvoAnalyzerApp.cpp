@@ -49,6 +49,8 @@
 #include <QRegExp>
 #include <QtDebug>
 
+#include <functional>
+
 KelvoAnalyzerApp::KelvoAnalyzerApp(int& argc, char** argv, UserAsker* asker) : QApplication(argc, argv)
 {
     // A termination request quits through the event loop, as the quit command does, from the first wait of the
@@ -170,24 +172,39 @@ KelvoAnalyzerApp::KelvoAnalyzerApp(int& argc, char** argv, UserAsker* asker) : Q
 
 void KelvoAnalyzerApp::askAtStart()
 {
-    if (m_pStartup->isOldFormatUpdatePending()) {
-        if (TransferManagerOldDatabase* manager = m_pStartup->oldDatabaseManager())
-            connect(manager, &TransferManagerOldDatabase::sg_userDBLoaded, m_pMainWindow, &MainWindow::onUserDBLoaded,
-                    Qt::UniqueConnection);
-        m_pStartup->startOldFormatUpdate();
-    }
-    m_pMainWindow->onDatabaseSizeWarning(m_status.loadedDatabasePath, 0x40000000);
-    // An archive that a killed run left unfinished in the archive folder is finished on a worker under the wait
-    // box; the archive is offered once that has been told.
-    m_pPrompts->finishUnfinishedArchives();
-    onArchive();
+    const std::function<void()> steps[] = {
+        [this] {
+            if (!m_pStartup->isOldFormatUpdatePending())
+                return;
+            if (TransferManagerOldDatabase* manager = m_pStartup->oldDatabaseManager())
+                connect(manager, &TransferManagerOldDatabase::sg_userDBLoaded, m_pMainWindow,
+                        &MainWindow::onUserDBLoaded, Qt::UniqueConnection);
+            m_pStartup->startOldFormatUpdate();
+        },
+        // The file open now: the user may have opened another one while the trees were filled.
+        [this] { m_pMainWindow->onDatabaseSizeWarning(Datas::getInstance()->getDatabaseLocation(), 0x40000000); },
+        // An archive that a killed run left unfinished in the archive folder is finished on a worker under the wait
+        // box; the archive is offered once that has been told.
+        [this] {
+            m_pPrompts->finishUnfinishedArchives();
+            onArchive();
+        },
+    };
+    // The quit command reaches from every box, which it ends as closed: once it was asked, nothing more is asked.
+    for (const std::function<void()>& step : steps)
+        if (!m_pPrompts->quitAsked())
+            step();
 }
 
 void KelvoAnalyzerApp::tellAtStartEnd(const QString& title, const QString& text)
 {
     const auto tell = [this, title, text] { m_pAsker->information(UserAsker::boxOwner(m_pMainWindow), title, text); };
+    // (nothing once the quit was asked in a box of the start)
     if (m_pStartupEnd)
-        m_pStartupEnd->tellAtTheEnd(tell);
+        m_pStartupEnd->tellAtTheEnd([this, tell] {
+            if (!m_pPrompts->quitAsked())
+                tell();
+        });
     else
         tell();
 }

@@ -102,7 +102,8 @@ private:
     bool createSingletons();
     void createMainWindow();
     // What the start asks once the controllers trees are filled: the update of an old-format database, the size
-    // warning, the finishing of unfinished archives and the archive's offer, in that order.
+    // warning of the file open then, the finishing of unfinished archives and the archive's offer, in that order;
+    // none after a quit asked in one of their boxes.
     void askAtStart();
     void createConfigurationWindow();
     void applyStyleSheet();

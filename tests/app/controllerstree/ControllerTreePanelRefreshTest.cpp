@@ -627,6 +627,49 @@ TEST_F(PanelRefresh, ARebuildThatWaitsForAnotherProgramSaysSoAndOneGivenUpIsTold
     AppContext::setUserAsker(nullptr);
 }
 
+// Two reads given up while another program holds the file, the second one asked as the first one's box runs its loop
+// (a refresh): the boxes overlap, the second closing first. The tree is filling while either box is open, and what
+// waits for the tree comes once, when the last box has closed.
+TEST_F(PanelRefresh, TheTreeFillsUntilTheLastBoxOfAReadGivenUpHasClosed)
+{
+    class OverlappingBoxes : public RecordingAsker {
+    public:
+        void critical(QWidget* parent, const QString& title, const QString& text) override
+        {
+            RecordingAsker::critical(parent, title, text);
+            if (criticals.size() == 1 && inFirstBox)
+                inFirstBox();
+        }
+        std::function<void()> inFirstBox;
+    } asker;
+    AppContext::setUserAsker(&asker);
+    // Every read gives up after one bound: the file is held until the end.
+    apptest::BusyTimeoutScope timeout(300);
+    apptest::OtherProgramTransaction holder(file(), {QStringLiteral("SELECT 1")}, QStringLiteral("BEGIN EXCLUSIVE"));
+    ASSERT_TRUE(holder.inside()) << holder.said();
+    int filled = 0;
+    bool secondTold = false;
+    bool fillingBesideTheFirst = false;
+    int filledBesideTheFirst = -1;
+    asker.inFirstBox = [&] {
+        m_panel->onModelChangeFromDeletion();
+        secondTold = QTest::qWaitFor([&] { return asker.criticals.size() == 2; }, 30000);
+        fillingBesideTheFirst = m_panel->isFilling();
+        filledBesideTheFirst = filled;
+    };
+    m_panel->onModelChangeFromDeletion();
+    m_panel->whenTreeFilled([&] { ++filled; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asker.criticals.size() == 2 && filled > 0; }, 60000))
+        << asker.criticals.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(secondTold);
+    EXPECT_TRUE(fillingBesideTheFirst);
+    EXPECT_EQ(filledBesideTheFirst, 0);
+    EXPECT_EQ(filled, 1);
+    EXPECT_FALSE(m_panel->isFilling());
+    EXPECT_TRUE(holder.end(QStringLiteral("ROLLBACK"))) << holder.said();
+    AppContext::setUserAsker(nullptr);
+}
+
 // A rebuild asked while the one before it waits for another program's hold drops that one at its next look at the
 // lock: the loop thread, which joins the dropped build, does not wait out the bound of its wait, and the box shown
 // again leaves the note of that wait and the height it had for it. The later rebuild tells its own wait and reads the

@@ -31,6 +31,14 @@
 //   "asked with every tree filled" or "asked while a tree is read" as it comes, and is answered No; each critical
 //   box prints "told: " and its title. A start-up message given as the program's entry gives it prints "start-up
 //   told" when it is shown (" while the archive runs" when the archive run has not ended).
+// - "start-boxes [open <file>] [quit-at <word>]" (with --quit-after-start): as "tree-held" without a line or a
+//   window, the read held until the loop has done what it does at once after the start, then prints "tree held";
+//   given "open", opens <file> through the main window then, for whose tree the held read is dropped, else lets the
+//   read go. Each box prints "box: ", its title, ": " and its text (line ends as spaces), and " (a tree is read)"
+//   when a tree is not filled; questions are answered No; in the first box whose line holds <word> the quit command
+//   is given as Ctrl+Q typed in a box gives it, and "quit" printed; as the event loop ends then, "quit with an
+//   archive run" when an archive run or the finishing of unfinished archives is under way, else "quit with no
+//   archive run". The start-up message of the program's entry is "what the start-up did".
 // A run prints "running" once it has started, "finished" when it has ended and "summary shown" once the
 // transfer summary is on screen, and runs the event loop; the line "again" on the standard input starts the
 // transfer once more once the last has ended, the line "keyboard" prints "keyboard: " and the name of the widget
@@ -64,6 +72,7 @@
 #include "widgets/AppContext.h"
 #include "shell/KelvoAnalyzerApp.h"
 #include "shell/MainWindow.h"
+#include "shell/MainWindowForm.h"
 #include "shell/TerminationRequest.h"
 #include "toolframes/BTCorruptedResultDump.h"
 #include "transfer/TransferEthernet.h"
@@ -83,6 +92,7 @@
 #include <QPushButton>
 #include <QSemaphore>
 #include <QSocketNotifier>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
@@ -125,16 +135,20 @@ public:
 };
 
 // Holds the first builds of a controllers tree (as many as holds) on their workers, before their first read, each
-// until an open() (at most a minute).
+// until its open() (the first open() lets the first go, and so on) or the build's drop (at most a minute).
 class HeldTreeRead {
 public:
-    explicit HeldTreeRead(int holds) : m_holds(holds)
+    explicit HeldTreeRead(int holds) : m_holds(holds), m_opens(new QSemaphore[holds])
     {
         ControllersTreeBuilder::setWorkerHook([this] {
-            if (m_held.fetch_add(1) >= m_holds)
+            const int hold = m_held.fetch_add(1);
+            if (hold >= m_holds)
                 return;
             m_entered.release();
-            m_open.tryAcquire(1, 60000);
+            QElapsedTimer held;
+            held.start();
+            while (!m_opens[hold].tryAcquire(1, 20) && !QThread::currentThread()->isInterruptionRequested()
+                   && held.elapsed() < 60000) {}
         });
     }
     ~HeldTreeRead() { ControllersTreeBuilder::setWorkerHook(nullptr); }
@@ -142,13 +156,19 @@ public:
     HeldTreeRead& operator=(const HeldTreeRead&) = delete;
 
     bool entered() { return m_entered.tryAcquire(1, 60000); }
-    void open() { m_open.release(); }
+    void open()
+    {
+        const int hold = m_opened.fetch_add(1);
+        if (hold < m_holds)
+            m_opens[hold].release();
+    }
 
 private:
     const int m_holds;
     std::atomic<int> m_held{0};
+    std::atomic<int> m_opened{0};
     QSemaphore m_entered;
-    QSemaphore m_open;
+    std::unique_ptr<QSemaphore[]> m_opens;
 };
 
 void say(const char* line)
@@ -156,6 +176,38 @@ void say(const char* line)
     std::printf("%s\n", line);
     std::fflush(stdout);
 }
+
+// Prints each box as one line, from the start of the application object on, and answers No.
+class StartBoxesAsker : public ConsoleAsker {
+public:
+    void critical(QWidget*, const QString& title, const QString& text) override { tell(title, text); }
+    void information(QWidget*, const QString& title, const QString& text) override { tell(title, text); }
+    bool acknowledge(QWidget*, const QString& title, const QString& text) override
+    {
+        tell(title, text);
+        return true;
+    }
+    bool askYesNo(QWidget*, const QString& title, const QString& text, bool) override
+    {
+        tell(title, text);
+        return false;
+    }
+
+    // Whether every tree is filled (unset while the main window is made); called with each box's line once printed.
+    std::function<bool()> treesFilled;
+    std::function<void(const QString& line)> onBox;
+
+private:
+    void tell(const QString& title, const QString& text)
+    {
+        const QString line = QString(title + QStringLiteral(": ") + text).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        say(("box: " + line + (treesFilled && !treesFilled() ? QStringLiteral(" (a tree is read)") : QString()))
+                .toUtf8()
+                .constData());
+        if (onBox)
+            onBox(line);
+    }
+};
 
 bool startTransfer(KelvoAnalyzerApp& app, quint16 port)
 {
@@ -489,6 +541,41 @@ int runWithTheTreeHeld(KelvoAnalyzerApp& app, YesAsker& asker, HeldTreeRead& hel
     return code;
 }
 
+int runStartBoxes(KelvoAnalyzerApp& app, StartBoxesAsker& asker, HeldTreeRead& held, const QString& other,
+                  const QString& quitAt)
+{
+    if (!held.entered())
+        return 4;
+    bool quit = false;
+    asker.treesFilled = [&app] { return everyTreeFilled(app); };
+    asker.onBox = [&app, &quit, quitAt](const QString& line) {
+        if (quit || quitAt.isEmpty() || !line.contains(quitAt))
+            return;
+        // As Ctrl+Q in a box: the main window closes, and every loop ends, the box's with the program's.
+        quit = true;
+        app.getMainWindow()->form()->actionQuit->trigger();
+        QCoreApplication::quit();
+        say("quit");
+    };
+    app.tellAtStartEnd(QStringLiteral("Kelvo Analyzer"), QStringLiteral("what the start-up did"));
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&app, &quit] {
+        if (quit)
+            say(app.prompts()->archiveRun() || app.prompts()->isFinishingArchives() ? "quit with an archive run"
+                                                                                    : "quit with no archive run");
+    });
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    say("tree held");
+    if (other.isEmpty())
+        held.open();
+    else
+        app.getMainWindow()->loadBackupDB(other);
+    const int code = QApplication::exec();
+    asker.onBox = nullptr;
+    asker.treesFilled = nullptr;
+    return code;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -498,17 +585,20 @@ int main(int argc, char** argv)
     {
         // Set before the application object, whose main window starts the tree's build.
         std::unique_ptr<HeldTreeRead> heldTree;
-        if (argc >= 2 && std::strcmp(argv[1], "tree-held") == 0)
+        const bool startBoxes = argc >= 2 && std::strcmp(argv[1], "start-boxes") == 0;
+        if (startBoxes || (argc >= 2 && std::strcmp(argv[1], "tree-held") == 0))
             heldTree.reset(new HeldTreeRead(argc >= 3 && std::strcmp(argv[2], "window") == 0 ? 2 : 1));
         YesAsker asker;
-        childAsker = &asker;
-        std::unique_ptr<KelvoAnalyzerApp> app(new KelvoAnalyzerApp(argc, argv, &asker));
+        StartBoxesAsker boxesAsker;
+        UserAsker* given = startBoxes ? static_cast<UserAsker*>(&boxesAsker) : &asker;
+        childAsker = given;
+        std::unique_ptr<KelvoAnalyzerApp> app(new KelvoAnalyzerApp(argc, argv, given));
         const QStringList args = app->arguments();
         Settings* settings = Settings::existingInstance();
         if (!app->getMainWindow() || !settings)
             return 1;
         // The windows of the lower layers reach this main window and this asker.
-        if (KelvoAnalyzerApp::mainWindow() != app->getMainWindow() || &AppContext::userAsker() != &asker)
+        if (KelvoAnalyzerApp::mainWindow() != app->getMainWindow() || &AppContext::userAsker() != given)
             return 5;
         // The battery-tool codecs' dumps go under the data folder of this run (moved by --data-dir too).
         if (QString::fromLocal8Bit(BTCorruptedResultDump::getFolder().c_str())
@@ -526,6 +616,12 @@ int main(int argc, char** argv)
             code = handUndoCommand();
         } else if (args.size() >= 2 && args.at(1) == QLatin1String("archive")) {
             code = runArchiveConfiguration(*app->getMainWindow());
+        } else if (startBoxes) {
+            const auto after = [&args](const char* word) {
+                const int at = args.indexOf(QLatin1String(word));
+                return at > 0 ? args.value(at + 1) : QString();
+            };
+            code = runStartBoxes(*app, boxesAsker, *heldTree, after("open"), after("quit-at"));
         } else if (heldTree) {
             code = runWithTheTreeHeld(*app, asker, *heldTree, args.contains(QStringLiteral("wait")),
                                       args.contains(QStringLiteral("window")));

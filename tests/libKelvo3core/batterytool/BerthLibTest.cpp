@@ -223,12 +223,14 @@ TEST_F(BerthLibTest, TheLinksUnregistrationWaitsForASendInProgressAndNoSendComes
     owner.join();
     EXPECT_EQ(std::vector<int>{Enum_DEVICE_STATE_TOOL_DISCONNECT}, recorder.deviceStatuses());
 
-    // The layers end on their own threads; through three more link time-outs they send nothing.
+    // The layers end on their own threads once their disconnect delay is over; their link timer, of a shorter
+    // period, falls due before it again and again (one clock serves both, in the order of their ends). Once they
+    // are gone nothing can send, and nothing has.
+    using berthLib_ImplementationPkg::BerthLibTimings;
+    ASSERT_LT(BerthLibTimings::ms(BerthLibTimings::LinkTimeout), BerthLibTimings::ms(BerthLibTimings::DisconnectDelay));
     const int sends = tally.sends();
-    std::this_thread::sleep_for(std::chrono::milliseconds(
-        3 * berthLib_ImplementationPkg::BerthLibTimings::ms(berthLib_ImplementationPkg::BerthLibTimings::LinkTimeout)));
-    EXPECT_EQ(sends, tally.sends());
     EXPECT_TRUE(fwtest::waitUntil([&] { return lib->getItsTarnStack()->areAllConnectionsDeleted(); }));
+    EXPECT_EQ(sends, tally.sends());
 }
 
 TEST_F(BerthLibTest, TheParameterWriteDropsTheConnectionsOnlyWhenAsked)

@@ -228,7 +228,8 @@ TEST_F(CommClientTransport, BrokenTlsSessionIsNeverResumedInPlain)
     ASSERT_TRUE(waitFor([&] { return started.count() == 1; }));
     tls.dropConnections();
     ASSERT_TRUE(waitFor([&] { return failed.count() > 0; }));
-    QTest::qWait(100);
+    ASSERT_TRUE(reconnectionHadItsTurn(*client)) << "no timer served";
+    EXPECT_EQ(client->socketsMade(), 1u) << "connected again after the break";
     EXPECT_EQ(failed.at(0).at(1).value<QAbstractSocket::SocketError>(), QAbstractSocket::RemoteHostClosedError);
     EXPECT_EQ(started.count(), 1);
     EXPECT_EQ(plain.acceptedConnections(), 0);

@@ -418,10 +418,15 @@ TEST_F(DiscoveryManagerTest, AnAnswerAfterTheTimeoutIsNotRead)
     QSignalSpy done(m.get(), &DiscoveryManager::sg_broadcastDone);
     m->startScan();
     ASSERT_TRUE(done.wait(5000));
+    // The scan let go of its socket: the answer port binds without sharing, and the late answer comes here, where
+    // the manager cannot read it.
+    QUdpSocket port;
+    ASSERT_TRUE(port.bind(QHostAddress::Any, answerPort, QUdpSocket::DontShareAddress))
+        << "the answer port is still held after the scan: " << port.errorString().toStdString();
     QUdpSocket late;
     late.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0);
     late.writeDatagram(Answer().xml(), QHostAddress(QStringLiteral("127.0.0.1")), answerPort);
-    QTest::qWait(200);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return port.hasPendingDatagrams(); }, 5000));
     EXPECT_TRUE(devices.empty());
 }
 

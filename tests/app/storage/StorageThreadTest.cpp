@@ -1,5 +1,7 @@
 // The storage thread run on its own thread, fed through its queue, writing into a results database made from
 // the template in a temporary data folder.
+#include "../../libKelvo3core/framework/BlockedThread.h"
+#include "../../libKelvo3core/framework/FrameworkTestSupport.h"
 #include "EventWait.h"
 #include "HeldEmission.h"
 #include "HeldFileLock.h"
@@ -436,7 +438,11 @@ TEST_F(StorageRun, AnEarlierWriteEndDoesNotEndTheWaitForTheNextWrite)
 {
     constexpr int kCurves = 4000;
     // Held with its first curve written, the other curves queued, while the earlier write's end is told.
-    HeldEmission storing(m_thread, &StorageThread::sg_resultRetrieveCount, [](int) { return true; });
+    std::atomic<pid_t> storageThread{0};
+    HeldEmission storing(m_thread, &StorageThread::sg_resultRetrieveCount, [&storageThread](int) {
+        storageThread = fwtest::currentThreadId();
+        return true;
+    });
     startOnCurves(kCurves);
     withOtherConnection([&](QSqlQuery& query) {
         ASSERT_TRUE(storing.entered());
@@ -446,8 +452,9 @@ TEST_F(StorageRun, AnEarlierWriteEndDoesNotEndTheWaitForTheNextWrite)
         EXPECT_TRUE(storing.open());
         ASSERT_TRUE(untilWriteLock(query, true));
         ASSERT_FALSE(m_stack.isEmpty());
-        // Given way to: the lock stays free while the write is announced.
-        QThread::msleep(300);
+        // Given way to: the lock stays free while the write is announced, also once the thread, in its wait, has
+        // heard the earlier write's end (queued to it before the wait began) and waits for more.
+        EXPECT_TRUE(fwtest::waitUntil([&] { return fwtest::waitsForEvents(storageThread.load()); }));
         EXPECT_TRUE(writeLockFree(query));
         EXPECT_FALSE(m_stack.isEmpty());
         m_context.setTransferWriteWaiting(false);

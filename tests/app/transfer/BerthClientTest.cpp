@@ -1,6 +1,7 @@
 // The docking-station client over a fake station and the discovery's scan of listed serial ports: which offsets each
 // read delivers and in which order, failures that end a read, a stop asked for during one read that does not
 // carry over to the next, and the ports the scan announces, removes and rebuilds.
+#include "../../libKelvo3core/framework/BlockedThread.h"
 #include "FakeBerth.h"
 
 #include "berth/BerthClient.h"
@@ -9,8 +10,6 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-
-#include <QThread>
 
 #include <atomic>
 #include <functional>
@@ -132,16 +131,18 @@ TEST_F(BerthClientTest, AStationRemovedDuringAReadWaitsForTheCallInProgress)
 {
     QSignalSpy errors(&m_client, &BerthClient::sg_error);
     std::atomic<bool> removed{false};
+    std::atomic<pid_t> removerThread{0};
     std::thread remover;
     m_tool->onRead = [&](int reads) {
         if (reads != 2)
             return;
         remover = std::thread([&] {
+            removerThread = fwtest::currentThreadId();
             m_discovery.removeTool(kPort);
             removed = true;
         });
         // The removal waits for this call: the tool is still there when it ends.
-        QThread::msleep(200);
+        EXPECT_TRUE(fwtest::waitUntilBlockedOrDone(removerThread, [&] { return removed.load(); }));
         EXPECT_FALSE(removed);
     };
     // Whether the read gets past the removal depends on which thread takes the connection next; either way it

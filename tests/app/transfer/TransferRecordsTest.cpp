@@ -1,5 +1,7 @@
 // The rows of controllers and tightening units that a transfer finds, stores and updates in a real results
 // database, the storage objects it pushes for them and the error notices of failures.
+#include "../../libKelvo3core/framework/BlockedThread.h"
+#include "../../libKelvo3core/framework/FrameworkTestSupport.h"
 #include "DatasFixture.h"
 #include "FakeWalk.h"
 #include "HeldFileLock.h"
@@ -145,8 +147,13 @@ TEST_F(TransferRecords, AWaitForTheHeldFileLeavesTheCallersTransactionOpen)
         ASSERT_TRUE(read.exec(QStringLiteral("SELECT count(*) FROM Controllers_table")) && read.next());
     }
     const apptest::HeldFileLock other(defaultPath(), apptest::HeldFileLock::Write);
-    const std::unique_ptr<QThread> cancel(QThread::create([this] {
-        QThread::msleep(1000);
+    // Cancelled once the statement, refused and told, is tried again: the next try waits in SQLite's busy handler,
+    // what is undone between the tries undone by then.
+    const pid_t transferThread = fwtest::currentThreadId();
+    bool triedAgain = false;
+    const std::unique_ptr<QThread> cancel(QThread::create([&] {
+        triedAgain = fwtest::waitUntil(
+            [&] { return m_context.isResultsFileHeld() && fwtest::sleepsNow(transferThread); });
         m_context.setCanceled(true);
     }));
     cancel->start();
@@ -154,6 +161,7 @@ TEST_F(TransferRecords, AWaitForTheHeldFileLeavesTheCallersTransactionOpen)
                                                          "vers_fourthDigit"),
                                           {}, STATEMENT_LOG(Loggable::WARNING, "test")));
     ASSERT_TRUE(cancel->wait(60000));
+    EXPECT_TRUE(triedAgain) << "the statement was not tried again";
     EXPECT_TRUE(GenericDataBase::isInTransaction(db));
     EXPECT_EQ(m_context.getTransferErrors().size(), 1);
     db.rollback();

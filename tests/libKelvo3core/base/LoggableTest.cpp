@@ -1,3 +1,4 @@
+#include "../framework/BlockedThread.h"
 #include "base/APIAdapterToConsoleForLoggable.h"
 #include "base/DebugOutput.h"
 #include "base/LogGroup.h"
@@ -206,7 +207,9 @@ TEST(ProcessLogOutput, AReplacementReturnsOnlyOnceTheOldOutputIsNoLongerWritten)
         setProcessLogOutput(nullptr);
         replaced = true;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // Until the replacement has spun in its wait for 20 ms of its own processor time (one that does not wait is over
+    // within microseconds of it), or has returned.
+    EXPECT_TRUE(fwtest::waitUntilSpunOrDone(replacer.native_handle(), 20, [&] { return replaced.load(); }));
     EXPECT_FALSE(replaced.load());
 
     held->letGo();

@@ -2,6 +2,7 @@
 // the stack, the link's registration and the tool-disconnected report of its end (which returns only once the
 // stack no longer uses the link), the parameter write that may drop the stack's connections, and a destructor
 // that leaves no thread of its components behind.
+#include "../framework/BlockedThread.h"
 #include "../framework/FrameworkTestSupport.h"
 #include "../tarn/QuietConnection.h"
 #include "BerthReportRecorder.h"
@@ -208,23 +209,28 @@ TEST_F(BerthLibTest, TheLinksUnregistrationWaitsForASendInProgressAndNoSendComes
 
     // As the station's serial thread does: the connection goes as soon as its registration is taken back.
     std::atomic<bool> unregistered{false};
+    std::atomic<pid_t> ownerThread{0};
     std::thread owner([&] {
+        ownerThread = fwtest::currentThreadId();
         lib->unregisterEthOverRs232Connection(connection);
         unregistered = true;
         delete connection;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // Until the owner waits (for the send, or a lock on its way) or has got through.
+    EXPECT_TRUE(fwtest::waitUntilBlockedOrDone(ownerThread, [&] { return unregistered.load(); }));
     EXPECT_FALSE(unregistered) << "the registration was taken back while a send still used the connection";
     tally.releaseHeld();
     owner.join();
     EXPECT_EQ(std::vector<int>{Enum_DEVICE_STATE_TOOL_DISCONNECT}, recorder.deviceStatuses());
 
-    // The layers end on their own threads; through three more link time-outs they send nothing.
+    // The layers end on their own threads once their disconnect delay is over; their link timer, of a shorter
+    // period, falls due before it again and again (one clock serves both, in the order of their ends). Once they
+    // are gone nothing can send, and nothing has.
+    using berthLib_ImplementationPkg::BerthLibTimings;
+    ASSERT_LT(BerthLibTimings::ms(BerthLibTimings::LinkTimeout), BerthLibTimings::ms(BerthLibTimings::DisconnectDelay));
     const int sends = tally.sends();
-    std::this_thread::sleep_for(std::chrono::milliseconds(
-        3 * berthLib_ImplementationPkg::BerthLibTimings::ms(berthLib_ImplementationPkg::BerthLibTimings::LinkTimeout)));
-    EXPECT_EQ(sends, tally.sends());
     EXPECT_TRUE(fwtest::waitUntil([&] { return lib->getItsTarnStack()->areAllConnectionsDeleted(); }));
+    EXPECT_EQ(sends, tally.sends());
 }
 
 TEST_F(BerthLibTest, TheParameterWriteDropsTheConnectionsOnlyWhenAsked)

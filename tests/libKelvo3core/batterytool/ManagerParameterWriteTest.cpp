@@ -1,6 +1,7 @@
 // The manager's parameter writes to the docked tool: the whole set between the parameter-write lock and the
 // tool's reboot (the lock held throughout, a failed reboot reported), one parameter on its own, nothing written
 // while the tool runs, every other device type to the generic manager.
+#include "../framework/BlockedThread.h"
 #include "ManagerReadsFixture.h"
 
 #include <algorithm>
@@ -81,19 +82,24 @@ TEST_F(ManagerParameterWriteTest, TheRebootIsRequestedUnderTheSameLock)
     dock();
     idle();
     std::atomic<bool> otherGotLock{false};
+    std::atomic<pid_t> otherThread{0};
     bool heldDuringReboot = false;
+    bool otherSeen = false;
     std::thread other;
     script().insideReboot = [&] {
         other = std::thread([&] {
+            otherThread = fwtest::currentThreadId();
             manager->getItsBatteryToolManagerTarnSession();
             otherGotLock = true;
         });
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        // Until the other thread waits for the lock, or has it.
+        otherSeen = fwtest::waitUntilBlockedOrDone(otherThread, [&] { return otherGotLock.load(); });
         heldDuringReboot = !otherGotLock;
     };
     EXPECT_EQ(0, writeAll());
     ASSERT_TRUE(other.joinable());
     other.join();
+    EXPECT_TRUE(otherSeen);
     EXPECT_TRUE(heldDuringReboot);
     EXPECT_TRUE(otherGotLock);
 }

@@ -1,3 +1,4 @@
+#include "../framework/FrameworkTestSupport.h"
 #include "SessionFixture.h"
 
 #include "batterytool/evActivateLed.h"
@@ -9,6 +10,7 @@
 #include "batterytool/msgWaitForAResult.h"
 #include "toolframes/BatteryToolAPIAdapter.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -37,6 +39,8 @@ public:
           checks(checks)
     {
     }
+    // The flash requests taken: each one after what the session's queue held when it was sent.
+    std::atomic<int> flashes{0};
 
 private:
     void checkForResult() override
@@ -44,6 +48,7 @@ private:
         if (++checks.count == checks.stopAt.load())
             send(new msgStopWaitingForAResult());
     }
+    void process_flashTool(uint32_t, double, uint32_t, uint16_t, uint16_t) override { ++flashes; }
     Checks& checks;
 };
 
@@ -136,11 +141,26 @@ protected:
         spy->requestTermination();
         EXPECT_TRUE(managerLog.waitFor(FakeManagerLogger::kGone));
     }
-    // The count stays put for a while (no further poll).
-    void expectNoMoreChecks()
+    // No further poll. One could come only from a timeout armed by now, due within a poll period: the framework's
+    // clock gives out its timeouts in the order of their ends, so once a probe's timeout due later than that has
+    // been taken, the clock has given the session each one of them; a flash request sent to the session after that
+    // is taken after them (a session gone, spy null, takes nothing more).
+    void expectNoMoreChecks(WatchSpy* spy = nullptr)
     {
         const int seen = checks.count.load();
-        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        auto* probe = new fwtest::RecordingActive();
+        ASSERT_TRUE(probe->startBehavior());
+        ASSERT_NE(nullptr, probe->scheduleTimeout(BatteryToolSessionTimings::resultPollPeriodMs() + 100, nullptr));
+        EXPECT_TRUE(probe->waitUntil([](const std::vector<fwtest::Taken>& taken) {
+            return std::any_of(taken.begin(), taken.end(),
+                               [](const fwtest::Taken& t) { return t.id == OMTimeoutEventId; });
+        }));
+        probe->destroy();
+        if (spy) {
+            const int flashes = spy->flashes.load();
+            spy->send(evActivateLed::makeFlashTool(1, 2.0, 50, 1, 100));
+            EXPECT_TRUE(waitUntil([&] { return spy->flashes.load() > flashes; }));
+        }
         EXPECT_EQ(seen, checks.count.load());
     }
 
@@ -176,7 +196,7 @@ TEST_F(SessionResultWatchTest, PollsUntilStoppedAndIgnoresWhatItsStateDoesNotTak
 
     spy->send(new msgStopWaitingForAResult());
     ASSERT_TRUE(waitUntil([&] { return spy->getResultWatchState() == Session::watchIdle; }));
-    expectNoMoreChecks();
+    expectNoMoreChecks(spy);
 
     // Again, ended by a failed trigger press.
     spy->send(new msgStartWaitingForAResult());
@@ -184,7 +204,7 @@ TEST_F(SessionResultWatchTest, PollsUntilStoppedAndIgnoresWhatItsStateDoesNotTak
     ASSERT_TRUE(waitUntil([&] { return checks.count.load() > restarted; }));
     spy->send(new evReqError());
     ASSERT_TRUE(waitUntil([&] { return spy->getResultWatchState() == Session::watchIdle; }));
-    expectNoMoreChecks();
+    expectNoMoreChecks(spy);
     terminate(spy);
 }
 
@@ -195,7 +215,7 @@ TEST_F(SessionResultWatchTest, AResultFoundEndsTheWatch)
     spy->send(new msgStartWaitingForAResult());
     ASSERT_TRUE(waitUntil([&] { return checks.count.load() >= 2; }));
     ASSERT_TRUE(waitUntil([&] { return spy->getResultWatchState() == Session::watchIdle; }));
-    expectNoMoreChecks();
+    expectNoMoreChecks(spy);
     EXPECT_EQ(2, checks.count.load());
     terminate(spy);
 }

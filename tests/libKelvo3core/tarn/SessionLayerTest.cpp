@@ -599,12 +599,19 @@ TEST_F(SessionLayerTest, AttentionOfADynamicDeviceIsHeldUntilClearedThenTheParen
     ASSERT_TRUE(waitUntil([&] { return dynamic->getPendingArqAck() != nullptr; }));
     TarnSession::PendingARQAckItem* item = dynamic->getPendingArqAck();
     EXPECT_EQ(main, item->getSession());
-    // A further request while the item is held changes nothing (counted from before the request: its status
-    // read may be over before the count is taken).
-    const std::size_t requestsBefore = responder.received().size();
-    sessionLayer->notifyArq(main);
-    ASSERT_TRUE(waitUntil([&] { return responder.received().size() > requestsBefore; }));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // A further request while the item is held changes nothing. Two more follow, each once the one before has
+    // read the status of 128 (counted from before the request: its read may be over before the count is taken):
+    // the layer takes its events in order, so by the last one's read whatever the first could have queued (the
+    // waiting device's connection) has been done.
+    const auto readsOf128 = [&] {
+        const std::vector<Request> received = responder.received();
+        return std::count_if(received.begin(), received.end(), [](const Request& r) { return r.destination == 128; });
+    };
+    for (int request = 0; request < 3; ++request) {
+        const auto readsBefore = readsOf128();
+        sessionLayer->notifyArq(main);
+        ASSERT_TRUE(waitUntil([&] { return readsOf128() > readsBefore; }));
+    }
     EXPECT_EQ(item, dynamic->getPendingArqAck());
     EXPECT_EQ(2u, administrator.connections().size());
 

@@ -304,7 +304,8 @@ TEST_F(SubscriptionProcessorTest, TerminateDuringSegmentedReceptionCancelsTheTim
     EXPECT_EQ(nullptr, processor->getSubscriptionPool());
     EXPECT_EQ(nullptr, processor->getItsTransactionLayer());
     tick(40);
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // The processor's thread (the layer's) ends after the termination: once it is gone, nothing more is logged.
+    ASSERT_TRUE(fwtest::waitForThreadCount(threadsWithoutLayer));
     const std::vector<std::string> texts = eventLog.texts();
     EXPECT_EQ(texts.end(), std::find(texts.begin(), texts.end(), "Subscription timeout"));
 }

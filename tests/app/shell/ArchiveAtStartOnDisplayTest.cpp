@@ -547,14 +547,22 @@ TEST_F(ArchiveAtStartOnDisplay, AFinishingThatWaitsForAnotherProgramIsStoppedWit
     ASSERT_TRUE(waitBoxOverMain(main, box))
         << "no wait box over the main window; shown: " << titles(shownWindows()).toStdString()
         << "; the analyzer said: " << said();
-    // Its text and the Abort button make the box grow once the wait is told.
-    const QRect first = m_probe->geometry(box);
-    ASSERT_TRUE(EventWait::until([&] { return m_probe->geometry(box) != first; }, XvfbTest::withinTestLimitMs(60000)))
+    // Its text and the Abort button make the box grow once the wait is told: both change in one step of the
+    // program's loop, so a grown box has its Abort, which Escape presses (before it, Escape does nothing). Its place
+    // alone may change sooner: shown before the main window is maximised, the box is moved to the centre of the
+    // room that window takes after it was first seen.
+    const QSize first = m_probe->geometry(box).size();
+    ASSERT_TRUE(
+        EventWait::until([&] { return m_probe->geometry(box).size() != first; }, XvfbTest::withinTestLimitMs(60000)))
         << "the wait box never told the wait; the analyzer said: " << said();
+    // Centred again once its new size has come back to the program.
+    EXPECT_TRUE(EventWait::until([&] { return centredOn(box, main); }, 20000))
+        << "the wait box, grown, is not centred on the main window";
     EXPECT_TRUE(saveDrawn("unfinished-archive-held.png", box));
-    EXPECT_TRUE(centredOn(box, main)) << "the wait box, grown, is not centred on the main window";
     EXPECT_EQ(shownWindows(), (QVector<quint64>{main, box})) << titles(shownWindows()).toStdString();
-    EXPECT_EQ(m_probe->activeWindow(), box);
+    // The key goes where the display server has the keyboard.
+    ASSERT_TRUE(EventWait::until([&] { return m_probe->activeWindow() == box && m_probe->inputFocus() == box; }, 20000))
+        << "the keyboard is at \"" << m_probe->title(m_probe->activeWindow()).toStdString() << "\"";
 
     ASSERT_TRUE(input.keys({QStringLiteral("Escape")}));
     const quint64 told = activeBoxTitled(QStringLiteral("Archive"));

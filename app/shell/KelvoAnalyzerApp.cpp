@@ -164,6 +164,8 @@ KelvoAnalyzerApp::KelvoAnalyzerApp(int& argc, char** argv, UserAsker* asker) : Q
         return shown;
     };
     m_pStartupEnd = new StartupEnd(panels, m_pPrompts.get(), this);
+    // The log tells when the start has asked and told all it had to: nothing more of it comes.
+    connect(m_pStartupEnd, &StartupEnd::sg_whole, this, [] { qDebug() << "START-UP WHOLE"; });
     m_pStartupEnd->askOnceTreesFilled([this] { askAtStart(); });
     // A scripted start ends once the start-up is whole.
     if (quitsAfterStart(args))

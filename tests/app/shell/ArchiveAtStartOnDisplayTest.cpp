@@ -26,6 +26,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
+#include <QList>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSqlDatabase>
@@ -149,6 +151,12 @@ protected:
         return m_analyzer.waitForStarted(XvfbTest::kWaitMs);
     }
     std::string said() { return QString::fromLocal8Bit(m_analyzer.readAllStandardError()).toStdString(); }
+    // Whether the analyzer's log tells its start-up whole: all that the start asks and tells has been answered, and
+    // nothing more of it comes.
+    bool startupWhole()
+    {
+        return shelltest::readAll(data() + QStringLiteral("/KelvoAnalyzer.log")).contains("START-UP WHOLE");
+    }
     // Waits for the wait box alone above the main window (at most 90 s, and never past what the test's time limit
     // leaves); whether both were found.
     bool waitBoxOverMain(quint64& main, quint64& box)
@@ -237,12 +245,16 @@ protected:
             marker.write(QFileInfo(results()).absoluteFilePath().toUtf8() + '\n');
         }
     }
-    // Saves the screenshot once the window is drawn on it: its place holds more than a few colours, and the same in
-    // two looks in a row (waited for at most 20 s); whether it was drawn and saved.
+    // Saves the screenshot once the window is drawn on it: its place holds more than a few colours, and the same as
+    // in one of the last looks (waited for at most 20 s): a busy bar moves on at each step of its animation and comes
+    // back to where it was after a round of them, while two looks in a row fall within one step only when the
+    // looks are quicker than the steps; whether it was drawn and saved.
     bool saveDrawn(const char* name, quint64 window)
     {
+        // More looks than the steps of a busy bar's round.
+        constexpr int kLooksKept = 32;
         QImage shot;
-        QImage last;
+        QList<QImage> looked;
         const bool drawn = EventWait::until(
             [&] {
                 shot = m_probe->screenshot();
@@ -251,8 +263,10 @@ protected:
                 for (int y = 0; y < place.height() && colours.size() <= 8; y += 2)
                     for (int x = 0; x < place.width() && colours.size() <= 8; x += 2)
                         colours.insert(place.pixel(x, y));
-                const bool steady = !place.isNull() && place == last && colours.size() > 8;
-                last = place;
+                const bool steady = !place.isNull() && looked.contains(place) && colours.size() > 8;
+                looked.append(place);
+                if (looked.size() > kLooksKept)
+                    looked.removeFirst();
                 return steady;
             },
             20000);
@@ -547,14 +561,22 @@ TEST_F(ArchiveAtStartOnDisplay, AFinishingThatWaitsForAnotherProgramIsStoppedWit
     ASSERT_TRUE(waitBoxOverMain(main, box))
         << "no wait box over the main window; shown: " << titles(shownWindows()).toStdString()
         << "; the analyzer said: " << said();
-    // Its text and the Abort button make the box grow once the wait is told.
-    const QRect first = m_probe->geometry(box);
-    ASSERT_TRUE(EventWait::until([&] { return m_probe->geometry(box) != first; }, XvfbTest::withinTestLimitMs(60000)))
+    // Its text and the Abort button make the box grow once the wait is told: both change in one step of the
+    // program's loop, so a grown box has its Abort, which Escape presses (before it, Escape does nothing). Its place
+    // alone may change sooner: shown before the main window is maximised, the box is moved to the centre of the
+    // room that window takes after it was first seen.
+    const QSize first = m_probe->geometry(box).size();
+    ASSERT_TRUE(
+        EventWait::until([&] { return m_probe->geometry(box).size() != first; }, XvfbTest::withinTestLimitMs(60000)))
         << "the wait box never told the wait; the analyzer said: " << said();
+    // Centred again once its new size has come back to the program.
+    EXPECT_TRUE(EventWait::until([&] { return centredOn(box, main); }, 20000))
+        << "the wait box, grown, is not centred on the main window";
     EXPECT_TRUE(saveDrawn("unfinished-archive-held.png", box));
-    EXPECT_TRUE(centredOn(box, main)) << "the wait box, grown, is not centred on the main window";
     EXPECT_EQ(shownWindows(), (QVector<quint64>{main, box})) << titles(shownWindows()).toStdString();
-    EXPECT_EQ(m_probe->activeWindow(), box);
+    // The key goes where the display server has the keyboard.
+    ASSERT_TRUE(EventWait::until([&] { return m_probe->activeWindow() == box && m_probe->inputFocus() == box; }, 20000))
+        << "the keyboard is at \"" << m_probe->title(m_probe->activeWindow()).toStdString() << "\"";
 
     ASSERT_TRUE(input.keys({QStringLiteral("Escape")}));
     const quint64 told = activeBoxTitled(QStringLiteral("Archive"));
@@ -565,11 +587,20 @@ TEST_F(ArchiveAtStartOnDisplay, AFinishingThatWaitsForAnotherProgramIsStoppedWit
     EXPECT_TRUE(QFileInfo::exists(partial));
     EXPECT_TRUE(QFileInfo::exists(OptnDbArchiveMove::movingName(archive)));
 
-    // Return on it: the archive is not offered now (the next start finishes, then asks); the keyboard is back in
-    // the main window, and Ctrl+Q ends the program at once, the other program still holding the file.
+    // Return on it: the archive is not offered now (the next start finishes, then asks): the start-up is whole (an
+    // archive run would keep it from being so until its question is answered) with no box after the stop; the
+    // keyboard is back in the main window, and Ctrl+Q ends the program at once, the other program still holding the
+    // file.
+    const auto anotherShown = [&] {
+        const QVector<quint64> shown = shownWindows();
+        return std::any_of(shown.begin(), shown.end(),
+                           [&](quint64 window) { return window != main && window != told; });
+    };
+    EXPECT_FALSE(startupWhole());
     ASSERT_TRUE(input.keys({QStringLiteral("Return")}));
-    EXPECT_FALSE(EventWait::until([&] { return shownWindows().size() > 1 && !shownWindows().contains(told); }, 3000))
-        << "a box after the stop: " << titles(shownWindows()).toStdString();
+    EventWait::until([&] { return startupWhole() || anotherShown(); }, XvfbTest::withinTestLimitMs(90000));
+    EXPECT_FALSE(anotherShown()) << "a box after the stop: " << titles(shownWindows()).toStdString();
+    EXPECT_TRUE(startupWhole()) << "the start-up did not end; shown: " << titles(shownWindows()).toStdString();
     EXPECT_TRUE(EventWait::until([&] { return m_probe->activeWindow() == main; }, 10000))
         << "the keyboard is at \"" << m_probe->title(m_probe->activeWindow()).toStdString() << "\"";
     EXPECT_TRUE(saveDrawn("unfinished-archive-stopped-then.png", main));

@@ -525,11 +525,12 @@ TEST_F(XvfbBarDesktopTest, TheSettingsAndAboutWindowsOpenBesideTheBarWithTheKeyb
         ASSERT_NE(dialog, 0u);
         EXPECT_TRUE(waitUntil([&] { return windows->activeWindow() == dialog; }, kWaitMs))
             << "the window has not the keyboard";
-        QTest::qWait(500);
+        // Placed and drawn, with its frame.
+        const QImage shot = probe->drawnScreenshot(probe->framedGeometryOnceFramed(dialog));
         const QRect placed = probe->geometry(dialog);
         EXPECT_FALSE(placed.intersects(probe->geometry(bar)))
             << "the window stands under the bar at " << placed.x() << "," << placed.y();
-        EXPECT_TRUE(probe->screenshot().save(artifacts + QLatin1String(window.shot)));
+        EXPECT_TRUE(shot.save(artifacts + QLatin1String(window.shot)));
         if (windows->activeWindow() != dialog)
             activate(dialog);
         if (window.entry == 1)

@@ -81,13 +81,15 @@ inline QString keyboardAt(DisplayProbe& probe, const QWidget* window)
     return wrong;
 }
 
-// Answers the next box with Return once it is shown, after it has checked that the box stands above the
-// windows given and saved the screen as shot into the folder the variable names.
+// Answers the next box with the key (Return unless told) once it is shown, after it has checked that the box
+// stands above the windows given and has the keyboard, and saved the screen as shot into the folder the variable
+// names.
 class BoxAnswer {
 public:
-    BoxAnswer(DisplayProbe& probe, const char* folderVariable, const QString& shot, QList<const QWidget*> below)
+    BoxAnswer(DisplayProbe& probe, const char* folderVariable, const QString& shot, QList<const QWidget*> below,
+              Qt::Key key = Qt::Key_Return)
     {
-        QObject::connect(&itsPoll, &QTimer::timeout, [this, &probe, folderVariable, shot, below] {
+        QObject::connect(&itsPoll, &QTimer::timeout, [this, &probe, folderVariable, shot, below, key] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box || !box->isVisible() || !probe.stackingOrder().contains(static_cast<uint32_t>(box->winId())))
                 return;
@@ -99,7 +101,7 @@ public:
             misplaced = misstacked(probe, windows);
             saved = saveScreen(folderVariable, shot, probe.framedGeometryOnceFramed(box->winId()));
             text = box->text();
-            QTest::keyClick(box, Qt::Key_Return);
+            QTest::keyClick(box, key);
         });
         itsPoll.start(50);
     }

@@ -92,6 +92,18 @@ TEST_F(TransferQuestionsOnDisplayChild, TransferDialogsStayAboveTheMainWindowThr
         ASSERT_EQ(answers.size(), 1);
         EXPECT_TRUE(answers.first().first().toBool());
     }
+    // Escape answers it as its No does.
+    {
+        QSignalSpy answers(&prompts, &ApplicationPrompts::sg_ControllerUpdateAnswer);
+        BoxAnswer answer(probe, kShotsVariable, QStringLiteral("question-update-shown.png"), {&main, loader},
+                         Qt::Key_Escape);
+        prompts.onControllerUpdateRequest(QStringLiteral("Factory/Line 1/Press 7"));
+        EXPECT_EQ(answer.misplaced, QString()) << "the update question, Escape";
+        EXPECT_EQ(answer.keyboard, QString()) << "the update question, Escape";
+        ASSERT_EQ(answers.size(), 1);
+        EXPECT_FALSE(answers.first().first().toBool());
+    }
+    EXPECT_EQ(keyboardAt(probe, loader), QString()) << "after the update question";
     // A docking station's tool with a low battery: the question over the progress dialog too, Return its No.
     {
         QSignalSpy answers(&prompts, &ApplicationPrompts::sg_lowBatteryAnswer);

@@ -6,6 +6,7 @@
 #include "EventWait.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QImage>
 #include <QList>
 #include <QProcess>
@@ -273,6 +274,8 @@ public:
     // (its paints) handled between them; a null image when it never is within the long wait.
     QImage drawnScreenshot(const QRect& area = QRect(), int colours = 8, int step = 5)
     {
+        // What this program was asked to paint, painted first.
+        QCoreApplication::sendPostedEvents();
         QImage shot;
         QImage last;
         const bool drawn = EventWait::until(

@@ -50,7 +50,7 @@
 namespace widgetsondisplaytest {
 
 const char* const kWidgetShotsVariable = "KELVO_WIDGET_SHOTS";
-// How long a shown window is given to be placed, decorated and drawn before the screen is taken.
+// How long a box is watched for a change that a key it does not take must not make.
 const int kWidgetDrawnMs = 700;
 const char* const kWidgetShots[] = {"status-bar.png", "combo-box-tree.png", "scroll-message-box.png"};
 const char* const kDeleteProgressShot = "delete-progress-dialog.png";
@@ -65,9 +65,7 @@ const char* const kHeldDeletionShot = "tree-deletion-file-held.png";
 
 bool saveWidgetScreen(const char* name)
 {
-    QTest::qWait(kWidgetDrawnMs);
-    QScreen* screen = QGuiApplication::primaryScreen();
-    const QPixmap shot = screen ? screen->grabWindow(0) : QPixmap();
+    const QImage shot = XvfbTest::DisplayProbe(qgetenv("DISPLAY")).drawnScreenshot();
     return !shot.isNull()
            && shot.save(qEnvironmentVariable(kWidgetShotsVariable) + QLatin1Char('/') + QLatin1String(name));
 }
@@ -421,14 +419,13 @@ TEST(WidgetsOnDisplayChild, ArchiveProgressBoxDrawsEveryLineWhole)
         box->onNbDataChange(TABLE_CURVES_RESULTS, step.curves[0]);
         box->setNote(step.note ? held : QString());
         const bool last = &step == &steps[std::size(steps) - 1];
-        if (last)
+        if (last) {
             EXPECT_TRUE(saveWidgetScreen(kArchiveProgressShot));
-        else
-            QTest::qWait(kWidgetDrawnMs);
+        }
         if (!step.judged)
             continue;
         QScreen* screen = QGuiApplication::primaryScreen();
-        const QImage shot = screen->grabWindow(0).toImage();
+        const QImage shot = XvfbTest::DisplayProbe(qgetenv("DISPLAY")).drawnScreenshot();
         const QLabel* lines = box->messageLabel();
         // (The box's frame is drawn over its outer pixels.)
         const TextGaps gaps = textGaps(shot,

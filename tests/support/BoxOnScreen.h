@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QImage>
 #include <QPixmap>
 #include <QPointer>
 #include <QScreen>
@@ -72,9 +73,8 @@ inline void lookAtTheNextBox(DisplayProbe& probe, DisplayInput& input, QWidget* 
             const QVector<uint32_t> stacking = probe.stackingOrder();
             look.above = stacking.indexOf(boxId) - stacking.indexOf(static_cast<uint32_t>(window->winId()));
             look.transientFor = probe.items(boxId, "WM_TRANSIENT_FOR", XCB_ATOM_WINDOW).value(0);
-            QTest::qWait(300);
-            QScreen* screen = QGuiApplication::primaryScreen();
-            look.shotSaved = screen && screen->grabWindow(0).save(shot);
+            const QImage drawn = probe.drawnScreenshot(probe.framedGeometryOnceFramed(boxId));
+            look.shotSaved = !drawn.isNull() && drawn.save(shot);
             if (look.hadTheKeyboard && input.keys({QStringLiteral("Escape")}))
                 look.closedByEscape = EventWait::until([&box] { return !box || !box->isVisible(); }, kWaitMs);
             if (box && box->isVisible())

@@ -191,16 +191,15 @@ inline ::testing::AssertionResult exposed(QWindow* window)
                                          << "\" not on the display after " << kWaitMs / 1000 << " s";
 }
 
-// Whether the part of shot inside area (the whole shot when null) holds at least colours distinct colours among
-// the pixels on a grid of step pixels: a window that drew something, not an empty or single-coloured screen.
-inline bool hasColours(const QImage& shot, int colours, int step, const QRect& area = QRect())
+// The screen once window is on it, framed by the window manager and drawn there with its frame (drawn over
+// its framed place: DisplayProbe::drawnScreenshot); a null image when it is not within the display's long wait.
+inline QImage drawnScreen(QWidget* window)
 {
-    const QRect inside = area.isNull() ? shot.rect() : area.intersected(shot.rect());
-    QSet<QRgb> seen;
-    for (int y = inside.top(); y <= inside.bottom() && seen.size() < colours; y += step)
-        for (int x = inside.left(); x <= inside.right() && seen.size() < colours; x += step)
-            seen.insert(shot.pixel(x, y));
-    return seen.size() >= colours;
+    if (!window || !QTest::qWaitForWindowExposed(window, kWaitMs))
+        return QImage();
+    DisplayProbe probe(qgetenv("DISPLAY"));
+    const QRect frame = probe.framedGeometryOnceFramed(window->winId());
+    return frame.isEmpty() ? QImage() : probe.drawnScreenshot(frame);
 }
 
 // Puts a copy of the file from in place of to, whole: a reader of to sees the file before or the new one, never

@@ -7,10 +7,12 @@
 #include "XvfbDesktop.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QList>
 #include <QMessageBox>
-#include <QPixmap>
+#include <QImage>
+#include <QRect>
 #include <QScreen>
 #include <QString>
 #include <QTest>
@@ -19,14 +21,30 @@
 
 namespace XvfbTest {
 
-// How long the window manager is given to place, stack and draw what changed before it is looked at.
-constexpr int kSettledMs = 700;
-
-// The whole screen saved as name into the folder the variable names.
-inline bool saveScreen(const char* folderVariable, const QString& name)
+// The whole screen saved as name into the folder the variable names, once it is drawn (inside area when given:
+// the window looked at, where the rest may move).
+inline bool saveScreen(const char* folderVariable, const QString& name, const QRect& area = QRect())
 {
-    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
-    return shot.save(qEnvironmentVariable(folderVariable) + QLatin1Char('/') + name);
+    const QImage shot = DisplayProbe(qgetenv("DISPLAY")).drawnScreenshot(area);
+    return !shot.isNull() && shot.save(qEnvironmentVariable(folderVariable) + QLatin1Char('/') + name);
+}
+
+// Whether the window manager has handled every request the program made of it before (a window raised, given the
+// keyboard): the program's posted work done, a new title of the shown window, sent after them, is read by the
+// manager, which writes the window's visible name anew; the title is then put back, waited for the same way.
+inline bool windowManagerCaughtUp(DisplayProbe& probe, QWidget* window)
+{
+    QCoreApplication::sendPostedEvents();
+    const QString title = window->windowTitle();
+    const quint64 id = window->winId();
+    bool caughtUp = true;
+    for (const QString& next : {title + QChar(0x200B), title}) {
+        const QString before = probe.title(id, "_NET_WM_VISIBLE_NAME");
+        window->setWindowTitle(next);
+        caughtUp = EventWait::until([&] { return probe.title(id, "_NET_WM_VISIBLE_NAME") != before; }, kWaitMs)
+                   && caughtUp;
+    }
+    return caughtUp;
 }
 
 // The titles of the windows, the lowest first, that stand in the stacking order below a window of the list
@@ -63,29 +81,34 @@ inline QString keyboardAt(DisplayProbe& probe, const QWidget* window)
     return wrong;
 }
 
-// Answers the next box with Return once it is shown, after it has checked that the box stands above the
-// windows given and saved the screen as shot into the folder the variable names.
+// Answers the next box with the key (Return unless told) once it is shown, after it has checked that the box
+// stands above the windows given and has the keyboard, and saved the screen as shot into the folder the variable
+// names.
 class BoxAnswer {
 public:
-    BoxAnswer(DisplayProbe& probe, const char* folderVariable, const QString& shot, QList<const QWidget*> below)
+    BoxAnswer(DisplayProbe& probe, const char* folderVariable, const QString& shot, QList<const QWidget*> below,
+              Qt::Key key = Qt::Key_Return)
     {
-        QObject::connect(&itsPoll, &QTimer::timeout, [this, &probe, folderVariable, shot, below] {
+        QObject::connect(&itsPoll, &QTimer::timeout, [this, &probe, folderVariable, shot, below, key] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box || !box->isVisible() || !probe.stackingOrder().contains(static_cast<uint32_t>(box->winId())))
                 return;
             itsPoll.stop();
-            QTest::qWait(kSettledMs);
+            // Framed, stacked and given the keyboard by the window manager, as the user's Return needs it.
+            keyboard = keyboardAt(probe, box);
             QList<const QWidget*> windows = below;
             windows << box;
             misplaced = misstacked(probe, windows);
-            saved = saveScreen(folderVariable, shot);
+            saved = saveScreen(folderVariable, shot, probe.framedGeometryOnceFramed(box->winId()));
             text = box->text();
-            QTest::keyClick(box, Qt::Key_Return);
+            QTest::keyClick(box, key);
         });
         itsPoll.start(50);
     }
     QString text;
     QString misplaced = QStringLiteral("no box");
+    // Empty when the box had the keyboard; else who had it.
+    QString keyboard = QStringLiteral("no box");
     bool saved = false;
 
 private:

@@ -6,11 +6,13 @@
 #include "EventWait.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QImage>
 #include <QList>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRect>
+#include <QSet>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
@@ -36,6 +38,18 @@ inline void endProcess(QProcess& process)
         process.kill();
         process.waitForFinished(5000);
     }
+}
+
+// Whether the part of shot inside area (the whole shot when null) holds at least colours distinct colours among
+// the pixels on a grid of step pixels: a window that drew something, not an empty or single-coloured screen.
+inline bool hasColours(const QImage& shot, int colours, int step, const QRect& area = QRect())
+{
+    const QRect inside = area.isNull() ? shot.rect() : area.intersected(shot.rect());
+    QSet<QRgb> seen;
+    for (int y = inside.top(); y <= inside.bottom() && seen.size() < colours; y += step)
+        for (int x = inside.left(); x <= inside.right() && seen.size() < colours; x += step)
+            seen.insert(shot.pixel(x, y));
+    return seen.size() >= colours;
 }
 
 // A direct look at the X display: window places and the screen's pixels.
@@ -124,14 +138,15 @@ public:
         return values;
     }
 
-    // The window's title as the window manager shows it.
-    QString title(quint64 window)
+    // The window's title as the window manager shows it (or another of its texts: the one the manager writes on
+    // the window, _NET_WM_VISIBLE_NAME, once it has read a new title).
+    QString title(quint64 window, const char* name = "_NET_WM_NAME")
     {
         QString text;
         xcb_get_property_reply_t* reply = xcb_get_property_reply(
             connection,
-            xcb_get_property(connection, 0, static_cast<xcb_window_t>(window), atom("_NET_WM_NAME"),
-                             atom("UTF8_STRING"), 0, 1024),
+            xcb_get_property(connection, 0, static_cast<xcb_window_t>(window), atom(name), atom("UTF8_STRING"), 0,
+                             1024),
             nullptr);
         if (reply)
             text = QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(reply)),
@@ -252,6 +267,27 @@ public:
                         .copy();
         std::free(reply);
         return image;
+    }
+
+    // The screen once what is inside area (the whole screen when null) has been drawn: it holds at least colours
+    // distinct colours on a grid of step pixels and is the same in two looks in a row, with this program's events
+    // (its paints) handled between them; a null image when it never is within the long wait.
+    QImage drawnScreenshot(const QRect& area = QRect(), int colours = 8, int step = 5)
+    {
+        // What this program was asked to paint, painted first.
+        QCoreApplication::sendPostedEvents();
+        QImage shot;
+        QImage last;
+        const bool drawn = EventWait::until(
+            [&] {
+                shot = screenshot();
+                const QImage place = area.isNull() ? shot : shot.copy(area);
+                const bool steady = !place.isNull() && place == last && hasColours(place, colours, step);
+                last = place;
+                return steady;
+            },
+            kWaitMs);
+        return drawn ? shot : QImage();
     }
 
     // The windows the window manager manages, oldest first.

@@ -148,8 +148,7 @@ TEST(ChartItemsOnDisplayChild, CurveItemsWithPointSlopeMarkersAndZone)
         EXPECT_TRUE(viewer.axisEnabled(axis)) << axis;
     EXPECT_EQ(viewer.axisTitle(5).text(), QStringLiteral("Torque rate (Nm/deg)"));
 
-    QTest::qWait(400);
-    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
+    const QImage shot = XvfbTest::DisplayProbe(qgetenv("DISPLAY")).drawnScreenshot();
     EXPECT_TRUE(shot.save(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + QLatin1String(kItems)));
     const QImage canvas = viewer.canvas()->grab().toImage();
     // The slope's vertical leg at the end's x, in the torque colour, between the start's and the end's height.
@@ -223,8 +222,7 @@ TEST(ChartItemsOnDisplayChild, ValueLabelsOfCurvesOnOnePointStayApart)
     for (const auto& item : items)
         ASSERT_EQ(item->currentIndex(), kSamples - 8);
     viewer.replot();
-    QTest::qWait(400);
-    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
+    const QImage shot = XvfbTest::DisplayProbe(qgetenv("DISPLAY")).drawnScreenshot();
     EXPECT_TRUE(shot.save(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + QLatin1String(kValueLabels)));
     const QImage canvas = viewer.canvas()->grab().toImage();
     const int labelHeight = QFontMetrics(viewer.canvas()->font()).height();

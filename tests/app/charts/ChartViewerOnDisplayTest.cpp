@@ -25,8 +25,7 @@ const char* const kZoomed = "chart-viewer-axes-zoomed.png";
 
 void saveShot(ChartViewer& viewer, const char* name)
 {
-    QTest::qWait(400);
-    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
+    const QImage shot = XvfbTest::DisplayProbe(qgetenv("DISPLAY")).drawnScreenshot();
     EXPECT_TRUE(shot.save(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + QLatin1String(name)));
     // The canvas drawn: every curve's colour is on it.
     const QImage canvas = viewer.canvas()->grab().toImage();

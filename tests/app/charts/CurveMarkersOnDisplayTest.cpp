@@ -116,8 +116,7 @@ TEST(CurveMarkersOnDisplayChild, MarkersOnEveryAxisId)
     for (const auto& item : items)
         viewer.addItem(item.get(), true, false);
     viewer.replot();
-    QTest::qWait(400);
-    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
+    const QImage shot = XvfbTest::DisplayProbe(qgetenv("DISPLAY")).drawnScreenshot();
     EXPECT_TRUE(shot.save(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + QLatin1String(kShot)));
 
     // With every category hidden; then one curve and one sample at a time, the categories of that sample's

@@ -39,8 +39,7 @@ const char* const kHeldFailed = "curve-window-db-held-file-failed.png";
 
 void saveShot(const char* name)
 {
-    QTest::qWait(400);
-    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
+    const QImage shot = XvfbTest::DisplayProbe(qgetenv("DISPLAY")).drawnScreenshot();
     EXPECT_TRUE(shot.save(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + QLatin1String(name)));
 }
 

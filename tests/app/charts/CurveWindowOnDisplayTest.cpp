@@ -286,8 +286,7 @@ TEST(CurveWindowOnDisplayChild, ViewsWithMarkersZonesAndSlope)
             EXPECT_GT(fill.green(), fill.red() + 40) << fill.name().toStdString();
         }
 
-        QTest::qWait(400);
-        const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
+        const QImage shot = XvfbTest::DisplayProbe(qgetenv("DISPLAY")).drawnScreenshot();
         EXPECT_TRUE(
             shot.save(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + QLatin1String(kShots[view.index])));
     }

@@ -174,11 +174,10 @@ TEST(PaintedChartsOnDisplayChild, PieLegendAndHistogramsFromAMadeDatabase)
     EXPECT_TRUE(QTest::qWaitFor([&] { return lines[1]->isSelected(); }, XvfbTest::kWaitMs));
     EXPECT_FALSE(lines[0]->isSelected());
 
-    QTest::qWait(200);
-    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
+    const QImage shot = XvfbTest::DisplayProbe(qgetenv("DISPLAY")).drawnScreenshot();
     EXPECT_TRUE(shot.save(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + QLatin1String(kShot)));
     // The screen shows the NOK slice under the pointer and the selected legend line's colour.
-    const QImage screen = shot.toImage();
+    const QImage screen = shot;
     EXPECT_EQ(QColor(screen.pixel(pie->mapToGlobal(overNok) + QPoint(2, 2))), nokColour);
     EXPECT_EQ(QColor(screen.pixel(lines[1]->mapToGlobal(QPoint(lines[1]->width() - 3, 3)))), QColor(0, 0, 128));
     EXPECT_GT(paintedchartstest::countDark(screen, QRect(background->mapToGlobal(QPoint(0, 0)), background->size())),

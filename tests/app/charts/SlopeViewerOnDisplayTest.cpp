@@ -56,8 +56,7 @@ TEST(SlopeViewerOnDisplayChild, RowsOfThreeCurves)
     viewer.updateSlopeMarkers(CURVE_CURRENT_BY_TIME, 0.125, -2.5);
     viewer.show();
     ASSERT_TRUE(XvfbTest::exposed(&viewer));
-    QTest::qWait(300);
-    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
+    const QImage shot = XvfbTest::DisplayProbe(qgetenv("DISPLAY")).drawnScreenshot();
     EXPECT_TRUE(shot.save(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + QLatin1String(kShot)));
 
     // Rows shown: torque, angle, current, time and the torque and current ratios.

@@ -139,9 +139,10 @@ TEST_F(ExchangeOnScreenChild, AFailedExportClosedBeforeItsEndIsToldAsTheFailureO
             << "the box stands off its window";
         EXPECT_EQ(probe.activeWindow(), box->winId())
             << "the keyboard is at " << probe.title(probe.activeWindow()).toStdString();
-        QTest::qWait(300);
-        EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(
-            qEnvironmentVariable(kExchangeShotsVariable) + QLatin1Char('/') + QLatin1String(kFailedShot)));
+        EXPECT_TRUE(
+            XvfbTest::DisplayProbe(qgetenv("DISPLAY"))
+                .drawnScreenshot()
+                .save(qEnvironmentVariable(kExchangeShotsVariable) + QLatin1Char('/') + QLatin1String(kFailedShot)));
         EXPECT_TRUE(input.keys({QStringLiteral("Escape")}));
         EXPECT_TRUE(QTest::qWaitFor([&] { return !box || !box->isVisible(); }, 5000)) << "Escape left the box open";
         if (box && box->isVisible())

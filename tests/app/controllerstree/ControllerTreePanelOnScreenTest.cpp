@@ -46,8 +46,7 @@ TEST_F(PanelOnScreenChild, MadeDatabaseInThePanel)
     const QRect row = panel->view()->visualRect(controller);
     panel->onControllerMenu(controller, panel->view()->viewport()->mapToGlobal(row.center() + QPoint(60, 0)));
     EXPECT_TRUE(panel->controllerMenu()->isVisible());
-    QTest::qWait(400);
-    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
+    const QImage shot = XvfbTest::DisplayProbe(qgetenv("DISPLAY")).drawnScreenshot();
     EXPECT_TRUE(shot.save(qEnvironmentVariable(kPanelShotsVariable) + QLatin1Char('/') + QLatin1String(kPanelShot)));
     panel->controllerMenu()->hide();
     QCoreApplication::removeTranslator(&english);

@@ -77,8 +77,7 @@ TEST_F(TreeOnScreenChild, MadeDatabaseInATreeView)
         }
     };
     closeControllers(QModelIndex());
-    QTest::qWait(400);
-    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
+    const QImage shot = XvfbTest::DisplayProbe(qgetenv("DISPLAY")).drawnScreenshot();
     EXPECT_TRUE(shot.save(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + QLatin1String(kTreeShot)));
     QCoreApplication::removeTranslator(&english);
 }

@@ -73,8 +73,7 @@ TEST_F(EditsOnScreenChild, DropAndRenameInATreeView)
     ASSERT_TRUE(m_tree->setData(at(ItemWorkingArea, kArea2), QStringLiteral("Press cell")));
     EXPECT_EQ(view.currentIndex(), controller(2));
     EXPECT_EQ(places(*m_tree), places());
-    QTest::qWait(400);
-    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
+    const QImage shot = XvfbTest::DisplayProbe(qgetenv("DISPLAY")).drawnScreenshot();
     EXPECT_TRUE(shot.save(qEnvironmentVariable(kEditShotsVariable) + QLatin1Char('/') + QLatin1String(kEditShot)));
 }
 
@@ -127,9 +126,10 @@ TEST_F(EditsOnScreenChild, ARenameTheFileRefusesIsToldAtOnceInABoxAboveTheTree)
         EXPECT_TRUE(
             probe.framedGeometryOnceFramed(view.winId()).intersects(probe.framedGeometryOnceFramed(box->winId())))
             << "the box stands off its window";
-        QTest::qWait(300);
-        EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(
-            qEnvironmentVariable(kEditShotsVariable) + QLatin1Char('/') + QLatin1String(kRefusedShot)));
+        EXPECT_TRUE(
+            XvfbTest::DisplayProbe(qgetenv("DISPLAY"))
+                .drawnScreenshot()
+                .save(qEnvironmentVariable(kEditShotsVariable) + QLatin1Char('/') + QLatin1String(kRefusedShot)));
         EXPECT_TRUE(input.keys({QStringLiteral("Escape")}));
         EXPECT_TRUE(QTest::qWaitFor([&] { return !box || !box->isVisible(); }, 5000)) << "Escape left the box open";
         if (box && box->isVisible())

@@ -85,9 +85,10 @@ TEST_F(OverwriteQuestionOnScreenChild, EscapeIsCancelAndTheKeyboardGoesBackToThe
             const QVector<uint32_t> stacking = probe.stackingOrder();
             above = stacking.indexOf(static_cast<uint32_t>(box->winId()))
                     - stacking.indexOf(static_cast<uint32_t>(import->winId()));
-            QTest::qWait(300);
-            EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(
-                qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + QLatin1String(kQuestionShot)));
+            EXPECT_TRUE(
+                XvfbTest::DisplayProbe(qgetenv("DISPLAY"))
+                    .drawnScreenshot()
+                    .save(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + QLatin1String(kQuestionShot)));
             if (hadTheKeyboard && input.keys({QStringLiteral("Escape")}))
                 closedByEscape = comesTrue([&] { return !box || !box->isVisible(); });
         }

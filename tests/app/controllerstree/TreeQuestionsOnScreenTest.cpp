@@ -249,9 +249,11 @@ TEST_F(TreeQuestionsOnScreenChild, ATreeReadThatWaitsForAnotherProgramIsToldAbov
         return stacking.indexOf(static_cast<uint32_t>(box->winId()))
                > stacking.indexOf(static_cast<uint32_t>(main.winId()));
     };
+    // The screen, once drawn.
     const auto save = [](const char* name) {
-        return QGuiApplication::primaryScreen()->grabWindow(0).save(qEnvironmentVariable(kShotsVariable)
-                                                                    + QLatin1Char('/') + QLatin1String(name));
+        return XvfbTest::DisplayProbe(qgetenv("DISPLAY"))
+            .drawnScreenshot()
+            .save(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + QLatin1String(name));
     };
     QSignalSpy stopped(panel, &ControllerTreePanel::stopLoadingWheel);
     panel->loadModel();
@@ -284,7 +286,6 @@ TEST_F(TreeQuestionsOnScreenChild, ATreeReadThatWaitsForAnotherProgramIsToldAbov
             EXPECT_LE(label->heightForWidth(label->width()), label->height()) << "the note is cut";
             EXPECT_TRUE(keyboardInTheField())
                 << "the keyboard is at " << probe.title(probe.activeWindow()).toStdString();
-            QTest::qWait(300);
             EXPECT_TRUE(save(kReadWaitsShot));
         }
         EXPECT_TRUE(holder.end(QStringLiteral("ROLLBACK"))) << holder.said();
@@ -310,7 +311,6 @@ TEST_F(TreeQuestionsOnScreenChild, ATreeReadThatWaitsForAnotherProgramIsToldAbov
         EXPECT_EQ(box->parentWidget(), &main);
         EXPECT_TRUE(comesTrue([&] { return !box || (probe.activeWindow() == box->winId() && above(box)); }))
             << "the keyboard is at " << probe.title(probe.activeWindow()).toStdString();
-        QTest::qWait(300);
         EXPECT_TRUE(save(kReadGivenUpShot));
         EXPECT_TRUE(input.keys({QStringLiteral("Escape")}));
         EXPECT_TRUE(comesTrue([&] { return !box || !box->isVisible(); })) << "Escape left the box open";

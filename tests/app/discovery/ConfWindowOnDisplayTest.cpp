@@ -50,8 +50,7 @@ const char* const kCheckShot = "conf-database-check-over-the-window.png";
 // The whole screen, once the windows had time to be drawn, into the shots' folder.
 bool save(const char* name)
 {
-    QTest::qWait(400);
-    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
+    const QImage shot = XvfbTest::DisplayProbe(qgetenv("DISPLAY")).drawnScreenshot();
     return shot.save(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + QLatin1String(name));
 }
 

@@ -123,8 +123,7 @@ TEST_F(DiscoveryOnDisplayChild, ScanPageWithFoundControllers)
     list->onControllersSelected(list->model()->index(3, 4));
     EXPECT_EQ(window.form()->lblSelectNumber->text(), QStringLiteral("2"));
     EXPECT_TRUE(window.form()->lblStatus->text().endsWith(QStringLiteral(" : 4")));
-    QTest::qWait(400);
-    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
+    const QImage shot = XvfbTest::DisplayProbe(qgetenv("DISPLAY")).drawnScreenshot();
     EXPECT_TRUE(shot.save(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + QLatin1String(kScanShot)));
     QCoreApplication::removeTranslator(&english);
 }

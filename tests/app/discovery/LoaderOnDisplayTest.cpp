@@ -43,8 +43,7 @@ const char* const kUnansweredSummaryShot = "transfer-summary-unanswered.png";
 
 bool saveScreen(const char* name)
 {
-    QTest::qWait(400);
-    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
+    const QImage shot = XvfbTest::DisplayProbe(qgetenv("DISPLAY")).drawnScreenshot();
     return shot.save(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + QLatin1String(name));
 }
 

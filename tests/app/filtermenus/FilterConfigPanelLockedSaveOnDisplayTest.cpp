@@ -41,8 +41,6 @@ const char* const kShot = "filter-config-panel-refused-save.png";
 const char* const kStallFile = "filter-config-panel-save-stall.txt";
 // The busy time-out of every connection in the child: a save that waits for another program waits this long.
 const int kBusyMs = 800;
-// How long the panel is given to be drawn again before the screen is taken.
-const int kDrawnMs = 500;
 
 struct LockedSave {
     const char* name;
@@ -146,9 +144,7 @@ TEST(FilterConfigPanelLockedSaveChild, SavesWhileTheFileIsHeld)
         EXPECT_EQ(told.count() + refused.count(), 1);
         if (!c.stored) {
             // The panel drawn as it is now, after the refusal.
-            QTest::qWait(kDrawnMs);
-            QScreen* screen = QGuiApplication::primaryScreen();
-            const QPixmap shot = screen ? screen->grabWindow(0) : QPixmap();
+            const QImage shot = XvfbTest::DisplayProbe(qgetenv("DISPLAY")).drawnScreenshot();
             EXPECT_TRUE(!shot.isNull()
                         && shot.save(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + QLatin1String(kShot)));
         }

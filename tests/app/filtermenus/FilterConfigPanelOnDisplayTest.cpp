@@ -25,8 +25,6 @@ namespace filterconfigpanelondisplaytest {
 
 const char* const kPanelShotsVariable = "KELVO_FILTER_PANEL_SHOTS";
 const char* const kPanelShot = "filter-config-panel.png";
-// How long the shown panel is given to be placed, decorated and drawn before the screen is taken.
-const int kPanelDrawnMs = 700;
 
 TEST(FilterConfigPanelOnDisplayChild, PanelWithOneFilterOfEachKind)
 {
@@ -59,9 +57,7 @@ TEST(FilterConfigPanelOnDisplayChild, PanelWithOneFilterOfEachKind)
     panel.move(20, 10);
     panel.show();
     ASSERT_TRUE(XvfbTest::exposed(&panel));
-    QTest::qWait(kPanelDrawnMs);
-    QScreen* screen = QGuiApplication::primaryScreen();
-    const QPixmap shot = screen ? screen->grabWindow(0) : QPixmap();
+    const QImage shot = XvfbTest::DisplayProbe(qgetenv("DISPLAY")).drawnScreenshot();
     EXPECT_TRUE(!shot.isNull()
                 && shot.save(qEnvironmentVariable(kPanelShotsVariable) + QLatin1Char('/') + QLatin1String(kPanelShot)));
 }

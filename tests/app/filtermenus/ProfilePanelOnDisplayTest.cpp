@@ -30,16 +30,12 @@ namespace profilepanelondisplaytest {
 using filtermenustest::ensureApplication;
 
 const char* const kProfilePanelShotsVariable = "KELVO_PROFILE_PANEL_SHOTS";
-// How long a shown window is given to be placed, decorated and drawn before the screen is taken.
-const int kProfilePanelDrawnMs = 700;
 const char* const kProfilePanelShots[] = {"view-profile-panel.png", "view-profile-panel-monitoring.png",
                                           "view-profile-panel-general.png"};
 
 bool saveProfilePanelScreen(const char* name)
 {
-    QTest::qWait(kProfilePanelDrawnMs);
-    QScreen* screen = QGuiApplication::primaryScreen();
-    const QPixmap shot = screen ? screen->grabWindow(0) : QPixmap();
+    const QImage shot = XvfbTest::DisplayProbe(qgetenv("DISPLAY")).drawnScreenshot();
     return !shot.isNull()
            && shot.save(qEnvironmentVariable(kProfilePanelShotsVariable) + QLatin1Char('/') + QLatin1String(name));
 }

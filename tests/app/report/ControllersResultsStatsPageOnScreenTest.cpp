@@ -82,11 +82,9 @@ TEST(StatisticsPageOnScreenChild, BothTabsOfAController)
         window.resize(1000, 620);
         window.show();
         ASSERT_TRUE(XvfbTest::exposed(&window));
-        QTest::qWait(300);
-        EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(shotPath(kResultsShot)));
+        EXPECT_TRUE(XvfbTest::DisplayProbe(qgetenv("DISPLAY")).drawnScreenshot().save(shotPath(kResultsShot)));
         page->form()->tabWdgResultsStats->setCurrentIndex(1);
-        QTest::qWait(300);
-        EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(shotPath(kPsetShot)));
+        EXPECT_TRUE(XvfbTest::DisplayProbe(qgetenv("DISPLAY")).drawnScreenshot().save(shotPath(kPsetShot)));
 
         // A day without results: both pies are the grey disc with the words in its middle.
         page->form()->tabWdgResultsStats->setCurrentIndex(0);

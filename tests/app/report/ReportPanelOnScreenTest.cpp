@@ -100,9 +100,9 @@ TEST_F(ReportPanelOnScreenChild, FilledPanel)
     QApplication::sendEvent(legend, &enter);
     EXPECT_TRUE(legend->isSelected());
     EXPECT_EQ(form.pieChartMonitoring->selectedIndex(), 1);
-    QTest::qWait(300);
-    EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(qEnvironmentVariable(kShotsVariable)
-                                                                     + QLatin1Char('/') + QLatin1String(kPanelShot)));
+    EXPECT_TRUE(XvfbTest::DisplayProbe(qgetenv("DISPLAY"))
+                    .drawnScreenshot()
+                    .save(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + QLatin1String(kPanelShot)));
 }
 
 TEST(ReportPanelOnScreen, FilledPanel)

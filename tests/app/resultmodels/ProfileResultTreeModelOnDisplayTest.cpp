@@ -55,11 +55,10 @@ TEST_F(ProfileResultTreeModelOnDisplayChild, FirstPageInATreeView)
     ASSERT_EQ(model.rowCount(), 10);
     view.expandAll();
     view.header()->resizeSections(QHeaderView::ResizeToContents);
-    QTest::qWait(400);
     // What the view shows is the model's: the first row's result number in its column.
     const int numberColumn = model.columnOfKey(QStringLiteral("res_resNum"));
     EXPECT_FALSE(view.visualRect(model.index(0, numberColumn)).isEmpty());
-    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
+    const QImage shot = XvfbTest::DisplayProbe(qgetenv("DISPLAY")).drawnScreenshot();
     EXPECT_TRUE(shot.save(qEnvironmentVariable(kPagedShotsVariable) + QLatin1Char('/') + QLatin1String(kPagedShot)));
     QCoreApplication::removeTranslator(&english);
 }

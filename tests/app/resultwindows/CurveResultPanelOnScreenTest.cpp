@@ -104,8 +104,7 @@ TEST_F(CurvePanelOnScreenChild, CurvesOfTheSelectedResults)
 #ifdef KELVO_APP_QM
     EXPECT_EQ(panel.curveWindow()->nbCurvesLabel()->text(), QStringLiteral("Number of curves: 3"));
 #endif
-    QTest::qWait(600);
-    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
+    const QImage shot = XvfbTest::DisplayProbe(qgetenv("DISPLAY")).drawnScreenshot();
     EXPECT_TRUE(
         shot.save(qEnvironmentVariable(kCurvePanelShotsVariable) + QLatin1Char('/') + QLatin1String(kPanelShot)));
     QCoreApplication::removeTranslator(&english);

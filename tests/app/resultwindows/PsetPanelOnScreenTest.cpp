@@ -158,8 +158,7 @@ TEST_F(DetailsOnScreenChild, StoredResultInThePanelAndTheTable)
     panelWindow.resize(1100, panel.minimumHeight() + 40);
     panelWindow.show();
     ASSERT_TRUE(XvfbTest::exposed(&panelWindow));
-    QTest::qWait(300);
-    EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(shotPath(kPanelShot)));
+    EXPECT_TRUE(XvfbTest::DisplayProbe(qgetenv("DISPLAY")).drawnScreenshot().save(shotPath(kPanelShot)));
     panelWindow.hide();
 
     // The table of the result's steps, each with its spindles.
@@ -188,8 +187,7 @@ TEST_F(DetailsOnScreenChild, StoredResultInThePanelAndTheTable)
     tableWindow.resize(1300, 300);
     tableWindow.show();
     ASSERT_TRUE(XvfbTest::exposed(&tableWindow));
-    QTest::qWait(300);
-    EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(shotPath(kTableShot)));
+    EXPECT_TRUE(XvfbTest::DisplayProbe(qgetenv("DISPLAY")).drawnScreenshot().save(shotPath(kTableShot)));
 }
 
 TEST(DetailsOnScreen, StoredResultInThePanelAndTheTable)

@@ -59,10 +59,12 @@ protected:
             GTEST_SKIP() << "run by ReportWindowOnScreen on an X display of its own";
         WindowFixture::SetUp();
     }
+    // The screen, once drawn.
     static bool save(const char* name)
     {
-        return QGuiApplication::primaryScreen()->grabWindow(0).save(qEnvironmentVariable(kShotsVariable)
-                                                                    + QLatin1Char('/') + QLatin1String(name));
+        return XvfbTest::DisplayProbe(qgetenv("DISPLAY"))
+            .drawnScreenshot()
+            .save(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + QLatin1String(name));
     }
     // The window in the analyzer's English texts, shown once its tree is built; controller is the made controller's
     // place in its tree, expanded.
@@ -121,7 +123,6 @@ TEST_F(ReportWindowOnScreenChild, MadeDatabaseInTheReportAndTheStatistics)
                    && !report->lblNbOK->text().isEmpty();
         },
         20000));
-    QTest::qWait(300);
     EXPECT_TRUE(save(kReportShot));
     // As shown: the monitoring disc of a selection without monitoring findings is grey all over, no line from
     // its centre; each stop-source chart shows its whole name; the scale carries its percentages.
@@ -142,7 +143,6 @@ TEST_F(ReportWindowOnScreenChild, MadeDatabaseInTheReportAndTheStatistics)
     ASSERT_NE(tabs, nullptr);
     tabs->setCurrentIndex(1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !w->form()->pageStatistics->isRefreshing(); }, 20000));
-    QTest::qWait(300);
     EXPECT_TRUE(save(kStatisticsShot));
 }
 
@@ -176,7 +176,6 @@ TEST_F(ReportWindowOnScreenChild, AHeldFileIsToldOnTheFiguresThatWaitForIt)
         60000))
         << "the report's notes: " << report->lblMSG->text().toStdString() << " / "
         << report->lblMSGMonitoring->text().toStdString() << " / " << report->lblHeldResults->text().toStdString();
-    QTest::qWait(300);
     EXPECT_TRUE(save(kHeldReportShot));
     QTabBar* tabs = tabsOf(*w);
     ASSERT_NE(tabs, nullptr);
@@ -193,7 +192,6 @@ TEST_F(ReportWindowOnScreenChild, AHeldFileIsToldOnTheFiguresThatWaitForIt)
     // The empty pies say nothing of results that were not read.
     EXPECT_TRUE(statistics->pieChartResultsByController->emptyText().isEmpty());
     EXPECT_TRUE(statistics->pieChartPercentResultsByController->emptyText().isEmpty());
-    QTest::qWait(300);
     EXPECT_TRUE(save(kHeldStatisticsShot));
     // A note, not a box: the keyboard stays where the user had it.
     EXPECT_EQ(probe.activeWindow(), w->winId());
@@ -231,7 +229,6 @@ TEST_F(ReportWindowOnScreenChild, AHeldFileIsToldOnTheFiguresThatWaitForIt)
     EXPECT_TRUE(report->lblNbOK->text().isEmpty());
     EXPECT_TRUE(w->form()->pageStatistics->histograms().isEmpty());
     EXPECT_TRUE(statistics->pieChartResultsByController->emptyText().isEmpty());
-    QTest::qWait(300);
     EXPECT_TRUE(save(kFailedReportShot));
 
     // The PSet tab in a low window (as low as the window goes): the note whole, each box at its full height.

@@ -101,8 +101,7 @@ TEST_F(TreeViewOnScreenChild, APageOfResults)
     view.getTreeView()->expand(second);
     view.getTreeView()->selectionModel()->select(model->index(0, 0, second),
                                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    QTest::qWait(500);
-    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
+    const QImage shot = XvfbTest::DisplayProbe(qgetenv("DISPLAY")).drawnScreenshot();
     EXPECT_TRUE(shot.save(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + QLatin1String(kViewShot)));
 }
 
@@ -128,8 +127,7 @@ TEST_F(TreeViewOnScreenChild, AnExportGivesTheWindowAndTheFocusBack)
     EXPECT_TRUE(EventWait::until([&view] { return QApplication::activeWindow() == &view; }, 5000));
     EXPECT_EQ(QApplication::focusWidget(), view.getTreeView());
     EXPECT_EQ(view.getRowCount(), 8);
-    QTest::qWait(300);
-    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
+    const QImage shot = XvfbTest::DisplayProbe(qgetenv("DISPLAY")).drawnScreenshot();
     EXPECT_TRUE(shot.save(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + QLatin1String(kExportShot)));
 }
 
@@ -267,8 +265,7 @@ TEST_F(TreeViewOnScreenChild, TheLoadingPageTellsAFileHeldByAnotherProgram)
                        && form->lblMSG->text() == LoadingWheel::heldFileText();
             },
             20000));
-        QTest::qWait(300);
-        const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
+        const QImage shot = XvfbTest::DisplayProbe(qgetenv("DISPLAY")).drawnScreenshot();
         EXPECT_TRUE(shot.save(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + QLatin1String(kHeldShot)));
         EXPECT_EQ(QApplication::focusWidget(), field);
         EXPECT_EQ(view->getRowCount(), 0);

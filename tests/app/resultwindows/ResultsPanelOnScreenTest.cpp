@@ -80,8 +80,7 @@ TEST_F(ResultsPanelOnScreenChild, APageOfResultsWithTheDetailsDock)
     ASSERT_TRUE(QTest::qWaitFor([&panel] { return panel.pendingCurveReads() == 0; }, 20000));
     EXPECT_FALSE(panel.thumbnailCurves().isEmpty());
     EXPECT_FALSE(panel.detailsForm()->dckWdgSpindlesResults->isHidden());
-    QTest::qWait(500);
-    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
+    const QImage shot = XvfbTest::DisplayProbe(qgetenv("DISPLAY")).drawnScreenshot();
     EXPECT_TRUE(shot.save(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + QLatin1String(kPanelShot)));
     QCoreApplication::removeTranslator(&english);
 }

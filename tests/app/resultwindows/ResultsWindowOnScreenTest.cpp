@@ -68,9 +68,9 @@ TEST_F(TighteningWindowOnScreenChild, MadeDatabaseInTheWindow)
     view->selectionModel()->setCurrentIndex(controller, QItemSelectionModel::ClearAndSelect);
     // The page arrives from the panel's worker.
     EXPECT_TRUE(QTest::qWaitFor([&] { return w->isCSVExportPossible(); }, 20000));
-    QTest::qWait(300);
-    EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(qEnvironmentVariable(kShotsVariable)
-                                                                     + QLatin1Char('/') + QLatin1String(kShot)));
+    EXPECT_TRUE(XvfbTest::DisplayProbe(qgetenv("DISPLAY"))
+                    .drawnScreenshot()
+                    .save(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + QLatin1String(kShot)));
     QCoreApplication::removeTranslator(&english);
 }
 

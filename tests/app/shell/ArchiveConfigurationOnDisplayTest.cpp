@@ -9,6 +9,7 @@
 #include "DisplayInput.h"
 #include "EventWait.h"
 #include "HeldFileLock.h"
+#include "QuestionBoxesOnDisplay.h"
 #include "ReturnTypingAsker.h"
 
 #include "widgets/AppContext.h"
@@ -47,6 +48,14 @@ bool settled(Condition condition)
     return EventWait::until(condition, 20000) && (QTest::qWait(300), condition());
 }
 
+// Whether the window comes to have the keyboard and still has it once the window manager has handled all the
+// program asked of it before.
+bool settledAt(XvfbTest::DisplayProbe& probe, QWidget* window)
+{
+    const auto at = [&] { return window && probe.activeWindow() == window->winId(); };
+    return EventWait::until(at, 20000) && XvfbTest::windowManagerCaughtUp(probe, window) && at();
+}
+
 DbArchiveConfigurationDialog* shownDialog()
 {
     for (QWidget* window : QApplication::topLevelWidgets())
@@ -83,11 +92,11 @@ protected:
         EXPECT_TRUE(probe.connected());
         w.activateWindow();
         auto* entry = w.findChild<QAction*>(QStringLiteral("actionDatabaseArchiveConfiguration"));
-        if (!settled([&] { return probe.activeWindow() == w.winId(); }) || entry == nullptr)
+        if (!settledAt(probe, &w) || entry == nullptr)
             return nullptr;
         entry->trigger();
         const QPointer<DbArchiveConfigurationDialog> dialog = shownDialog();
-        if (dialog.isNull() || !settled([&] { return probe.activeWindow() == dialog->winId(); }))
+        if (dialog.isNull() || !settledAt(probe, dialog.data()))
             return nullptr;
         return dialog;
     }
@@ -130,7 +139,7 @@ TEST_F(ArchiveConfigurationOnDisplayChild, AfterThePurgeTheDialogStandsAboveTheM
     // Escape typed closes it, and the keyboard is back in the main window.
     ASSERT_TRUE(input.keys({QStringLiteral("Escape")}));
     EXPECT_TRUE(EventWait::until([&] { return dialog.isNull() || !dialog->isVisible(); }, 10000));
-    EXPECT_TRUE(settled([&] { return probe.activeWindow() == w.winId(); }));
+    EXPECT_TRUE(settledAt(probe, &w));
     w.setAsker(&m_script);
     AppContext::setUserAsker(nullptr);
     AppContext::setMainWindow(nullptr);
@@ -185,7 +194,7 @@ TEST_F(ArchiveConfigurationOnDisplayChild, APurgeBesideAReadWaitsOverTheDialogAn
                   + QStringLiteral(": ")
                   + QCoreApplication::translate("dbarchiveconfigurationdialog", "DCT_MOT_PURGE_STOPPED"));
     EXPECT_EQ(apptest::selectColumn(loaded(), QStringLiteral("SELECT COUNT(*) FROM Result_table")).value(0).toInt(), 1);
-    EXPECT_TRUE(settled([&] { return probe.activeWindow() == dialog->winId(); }));
+    EXPECT_TRUE(settledAt(probe, dialog.data()));
     ASSERT_TRUE(input.keys({QStringLiteral("Escape")}));
     EXPECT_TRUE(EventWait::until([&] { return dialog.isNull() || !dialog->isVisible(); }, 10000));
     // The stop's box closed by the Return typed on it, not by the asker at its bound.
@@ -255,11 +264,8 @@ TEST_F(ArchiveConfigurationOnDisplayChild, AMonthsNumberRefusedIsWarnedOnceOverT
             }
             waiting.invalidate();
             watch.stop();
-            QTest::qWait(300);
-            QScreen* screen = QGuiApplication::primaryScreen();
-            if (screen)
-                screen->grabWindow(0).save(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/')
-                                           + QLatin1String(kWarningShot));
+            XvfbTest::saveScreen(kShotsVariable, QLatin1String(kWarningShot),
+                                 probe.framedGeometryOnceFramed(box->winId()));
             const QVector<uint32_t> stacking = probe.stackingOrder();
             overTheDialog = stacking.indexOf(static_cast<uint32_t>(box->winId()))
                             > stacking.indexOf(static_cast<uint32_t>(dialog->winId()));
@@ -281,7 +287,7 @@ TEST_F(ArchiveConfigurationOnDisplayChild, AMonthsNumberRefusedIsWarnedOnceOverT
         ASSERT_FALSE(dialog.isNull());
         EXPECT_TRUE(dialog->isVisible()) << "the dialog closed";
         EXPECT_EQ(keep->text(), kept);
-        EXPECT_TRUE(settled([&] { return probe.activeWindow() == dialog->winId(); }))
+        EXPECT_TRUE(settledAt(probe, dialog.data()))
             << "the keyboard is at " << probe.title(probe.activeWindow()).toStdString();
         for (QWidget* box : QApplication::topLevelWidgets())
             if (auto* open = qobject_cast<QMessageBox*>(box); open && open->isVisible())

@@ -25,15 +25,13 @@ namespace controllerinfoondisplaytest {
 namespace {
 
 const char* const kShotsVariable = "KELVO_INFO_DIALOG_SHOTS";
-const int kDrawnMs = 700;
 const QStringList kShots{"information-controller-saved.png", "information-address-refused.png",
                          "information-factory-comments.png"};
 
-bool saveScreen(const QString& name)
+// The whole screen into the shots' folder once window is drawn on it.
+bool saveScreen(const QString& name, QWidget* window)
 {
-    QTest::qWait(kDrawnMs);
-    QScreen* screen = QGuiApplication::primaryScreen();
-    const QPixmap shot = screen ? screen->grabWindow(0) : QPixmap();
+    const QImage shot = XvfbTest::drawnScreen(window);
     return !shot.isNull() && shot.save(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + name);
 }
 
@@ -100,19 +98,19 @@ TEST_F(InfoDialogOnDisplayChild, ControllerAndFactoryPages)
             .value(0)
             .toString(),
         QStringLiteral("10.0.0.9:8443"));
-    EXPECT_TRUE(saveScreen(kShots.at(0)));
+    EXPECT_TRUE(saveScreen(kShots.at(0), dialog));
 
     ui->lEdtIPAddress->selectAll();
     QTest::keyClicks(ui->lEdtIPAddress, "10.0.0.");
     EXPECT_TRUE(ui->lblSaveInfo->text().startsWith(QStringLiteral("Not a controller address")));
-    EXPECT_TRUE(saveScreen(kShots.at(1)));
+    EXPECT_TRUE(saveScreen(kShots.at(1), dialog));
     dialog->onReset();
     dialog->reject();
 
     dialog->showItemInfo(factory);
     ASSERT_TRUE(XvfbTest::exposed(dialog));
     ui->tEdtFactoryComments->setPlainText("Night shift: <b>check</b> torque\nSecond line");
-    EXPECT_TRUE(saveScreen(kShots.at(2)));
+    EXPECT_TRUE(saveScreen(kShots.at(2), dialog));
     dialog->reject();
     EXPECT_EQ(
         apptest::selectColumn(Datas::getInstance()->getDatabaseLocation(), "SELECT fact_description FROM Factory_table")

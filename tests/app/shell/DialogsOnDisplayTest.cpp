@@ -29,22 +29,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <memory>
 
 namespace {
 
 const char* const kShotsVariable = "KELVO_DIALOG_SHOTS";
-// How long a shown window is given to be placed, decorated and drawn before the screen is taken.
-const int kDrawnMs = 700;
-
-// Whether the image shows something drawn, not one flat colour.
-// The whole screen, the window manager's frames included, into the shots' folder.
-bool saveScreen(const QString& name)
+// The whole screen, the window manager's frames included, into the shots' folder once window is drawn on it.
+bool saveScreen(const QString& name, QWidget* window)
 {
-    QTest::qWait(kDrawnMs);
-    QScreen* screen = QGuiApplication::primaryScreen();
-    const QPixmap shot = screen ? screen->grabWindow(0) : QPixmap();
+    const QImage shot = XvfbTest::drawnScreen(window);
     return !shot.isNull() && shot.save(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + name);
 }
 
@@ -56,16 +51,20 @@ public:
                          const QString& filter) override
     {
         fileDialogPlaces << proposed;
-        QTimer::singleShot(kDrawnMs, [this] {
+        // From the dialog's own event loop, once it is on the display.
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [this, &poll] {
             for (QWidget* widget : QApplication::topLevelWidgets()) {
                 auto* dialog = qobject_cast<QFileDialog*>(widget);
-                if (!dialog || !dialog->isVisible())
+                if (!dialog || !dialog->isVisible() || !dialog->windowHandle() || !dialog->windowHandle()->isExposed())
                     continue;
+                poll.stop();
                 shownFolder = dialog->directory().absolutePath();
-                saved = saveScreen(QStringLiteral("backup-dialog-in-data-folder.png"));
+                saved = saveScreen(QStringLiteral("backup-dialog-in-data-folder.png"), dialog);
                 dialog->reject();
             }
         });
+        poll.start(20);
         return UserAsker::saveFileName(parent, caption, proposed, filter);
     }
     QString shownFolder;
@@ -137,20 +136,20 @@ TEST_F(DialogsOnDisplayChild, TransferDialogsAndTheBackupDialog)
     // A run that ends well: 80 results and their curves from both tightening units.
     summary->clearInfo();
     progress(address, 40, 80);
-    EXPECT_TRUE(saveScreen(QStringLiteral("transfer-progress-success.png")));
+    EXPECT_TRUE(saveScreen(QStringLiteral("transfer-progress-success.png"), LoaderWindow::getInstance()));
     summary->addInfo(unitSummary(1, address, 40, 40));
     summary->addInfo(unitSummary(2, address, 40, 40));
     summary->addErrors({}, {});
     LoaderWindow::getInstance()->hide();
     summary->showInfo();
     EXPECT_EQ(summary->runStateText(), QStringLiteral("The transfer is finished."));
-    EXPECT_TRUE(saveScreen(QStringLiteral("transfer-summary-success.png")));
+    EXPECT_TRUE(saveScreen(QStringLiteral("transfer-summary-success.png"), summary));
     summary->hide();
 
     // A run stopped from the progress dialog half-way.
     summary->clearInfo();
     LoaderWindow* loader = progress(address, 1200, 20000);
-    EXPECT_TRUE(saveScreen(QStringLiteral("transfer-progress-stopped.png")));
+    EXPECT_TRUE(saveScreen(QStringLiteral("transfer-progress-stopped.png"), loader));
     loader->findChild<QPushButton*>(QStringLiteral("pBtStop"))->click();
     // As the manager whose run the stop ended tells it.
     summary->onRunStopped();
@@ -159,7 +158,7 @@ TEST_F(DialogsOnDisplayChild, TransferDialogsAndTheBackupDialog)
     loader->hide();
     summary->showInfo();
     EXPECT_TRUE(summary->runStateText().startsWith(QStringLiteral("The transfer was stopped by the user")));
-    EXPECT_TRUE(saveScreen(QStringLiteral("transfer-summary-stopped.png")));
+    EXPECT_TRUE(saveScreen(QStringLiteral("transfer-summary-stopped.png"), summary));
     summary->hide();
 
     // A controller that refuses the connection.
@@ -170,12 +169,12 @@ TEST_F(DialogsOnDisplayChild, TransferDialogsAndTheBackupDialog)
     loader->setConnectionInfo(refused);
     loader->displayLoadInfo(QString());
     loader->displayLoadInfoRetrieve(QString());
-    EXPECT_TRUE(saveScreen(QStringLiteral("transfer-progress-refused.png")));
+    EXPECT_TRUE(saveScreen(QStringLiteral("transfer-progress-refused.png"), loader));
     summary->addErrors({ContextError(2, QString(), refused)}, {});
     loader->hide();
     summary->showInfo();
     EXPECT_TRUE(summary->runStateText().startsWith(QStringLiteral("The transfer is finished with errors")));
-    EXPECT_TRUE(saveScreen(QStringLiteral("transfer-summary-refused.png")));
+    EXPECT_TRUE(saveScreen(QStringLiteral("transfer-summary-refused.png"), summary));
     summary->hide();
 
     // A controller reached with TLS settings that cannot be used: the reason and where to set them.
@@ -187,7 +186,7 @@ TEST_F(DialogsOnDisplayChild, TransferDialogsAndTheBackupDialog)
                        {});
     summary->showInfo();
     EXPECT_TRUE(summary->runStateText().contains(QStringLiteral("[ControllerTls]")));
-    EXPECT_TRUE(saveScreen(QStringLiteral("transfer-summary-tls-settings.png")));
+    EXPECT_TRUE(saveScreen(QStringLiteral("transfer-summary-tls-settings.png"), summary));
     summary->hide();
 
     // A typed address with a port the controllers do not use.
@@ -196,7 +195,7 @@ TEST_F(DialogsOnDisplayChild, TransferDialogsAndTheBackupDialog)
         configuration.newConfiguration(1, {});
         configuration.setIPAddress(QStringLiteral("127.0.0.1:9999"));
         EXPECT_FALSE(configuration.form()->pBtnFromIPSelect->isEnabled());
-        EXPECT_TRUE(saveScreen(QStringLiteral("typed-address-refused.png")));
+        EXPECT_TRUE(saveScreen(QStringLiteral("typed-address-refused.png"), &configuration));
         configuration.hide();
     }
 

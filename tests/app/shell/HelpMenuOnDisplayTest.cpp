@@ -32,12 +32,10 @@ const char* const kShotsVariable = "KELVO_HELP_MENU_SHOTS";
 const char* const kMenuShot = "analyzer-help-menu.png";
 const char* const kAboutShot = "analyzer-about-dialog.png";
 
-bool saveScreen(const char* name)
+// The whole screen once the part at drawn is drawn.
+bool saveScreen(const char* name, const QRect& drawn)
 {
-    QTest::qWait(500);
-    QScreen* screen = QGuiApplication::primaryScreen();
-    const QPixmap shot = screen ? screen->grabWindow(0) : QPixmap();
-    return !shot.isNull() && shot.save(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + QLatin1String(name));
+    return XvfbTest::saveScreen(kShotsVariable, QLatin1String(name), drawn);
 }
 
 // Runs only as the child that the test below starts on its display.
@@ -79,7 +77,7 @@ TEST_F(HelpMenuOnDisplayChild, AboutEntryOfTheHelpMenuShowsTheAboutBox)
     QAction* about = w.form()->actionAbout;
     ASSERT_TRUE(help->actions().contains(about));
     EXPECT_EQ(about->text(), QStringLiteral("About"));
-    EXPECT_TRUE(saveScreen(kMenuShot));
+    EXPECT_TRUE(saveScreen(kMenuShot, help->geometry()));
 
     ASSERT_TRUE(input.click(help->mapToGlobal(help->actionGeometry(about).center())));
     AboutDialog* box = nullptr;
@@ -95,7 +93,7 @@ TEST_F(HelpMenuOnDisplayChild, AboutEntryOfTheHelpMenuShowsTheAboutBox)
     ASSERT_TRUE(probe.connected());
     EXPECT_EQ(XvfbTest::keyboardAt(probe, box), QString());
     EXPECT_EQ(XvfbTest::misstacked(probe, {&w, box}), QString());
-    EXPECT_TRUE(saveScreen(kAboutShot));
+    EXPECT_TRUE(saveScreen(kAboutShot, probe.framedGeometryOnceFramed(box->winId())));
     ASSERT_TRUE(input.keys({QStringLiteral("Escape")}));
     EXPECT_TRUE(DatabaseCommandsFixture::eventually([&] { return !box->isVisible(); })) << "Escape left the box";
     EXPECT_EQ(XvfbTest::keyboardAt(probe, &w), QString());

@@ -16,6 +16,7 @@
 #include "DatabaseCommandsFixture.h"
 #include "DesktopSession.h"
 #include "DisplayInput.h"
+#include "QuestionBoxesOnDisplay.h"
 #include "ReturnTypingAsker.h"
 #include "ShellTestSupport.h"
 #include "HeldFileLock.h"
@@ -261,7 +262,7 @@ TEST_F(KeyboardReturnOnDisplayChild, EveryBoxAndWaitGivesTheKeyboardBackToTheMai
              wheel->setText(QStringLiteral("Please wait"));
              wheel->show();
              EXPECT_TRUE(XvfbTest::exposed(wheel));
-             QTest::qWait(300);
+             EXPECT_TRUE(steadily([&] { return probe.activeWindow() == wheel->winId(); }));
              wheel->ondestroy();
          }},
         {"the progress box of an import, an archive or a purge",
@@ -269,7 +270,7 @@ TEST_F(KeyboardReturnOnDisplayChild, EveryBoxAndWaitGivesTheKeyboardBackToTheMai
              auto* progress = new ControllersDbLoadingWheelImportExport(&w);
              progress->show();
              EXPECT_TRUE(XvfbTest::exposed(progress));
-             QTest::qWait(300);
+             EXPECT_TRUE(steadily([&] { return probe.activeWindow() == progress->winId(); }));
              progress->hide();
              progress->deleteLater();
          }},
@@ -278,7 +279,7 @@ TEST_F(KeyboardReturnOnDisplayChild, EveryBoxAndWaitGivesTheKeyboardBackToTheMai
              auto* progress = new ControllersDbLoadingWheelDelete(&w);
              progress->show();
              EXPECT_TRUE(XvfbTest::exposed(progress));
-             QTest::qWait(300);
+             EXPECT_TRUE(steadily([&] { return probe.activeWindow() == progress->winId(); }));
              progress->ondestroy();
          }},
     };
@@ -623,11 +624,9 @@ TEST_F(KeyboardReturnOnDisplayChild, AWaitOverADialogGivesTheKeyboardBackToTheDi
         wheel->ondestroy();
         quint32 apart = 0;
         if (leftAtNoWindow) {
-            // Once the window manager has passed the keyboard on, or a short while, it is at no window of its.
-            QElapsedTimer passed;
-            passed.start();
-            while (passed.elapsed() < 500 && probe.inputFocus() != dialog.winId())
-                QTest::qWait(10);
+            // Once the window manager has passed the keyboard on (done with the wheel's end), it is at no window of
+            // its.
+            EXPECT_TRUE(XvfbTest::windowManagerCaughtUp(probe, &dialog));
             apart = probe.takeKeyboardPastTheWindowManager();
         }
         EXPECT_TRUE(steadily(atDialog)) << "the keyboard is at " << probe.inputFocus() << ", the window manager's "
@@ -757,15 +756,16 @@ TEST_F(KeyboardReturnOnDisplayChild, AProgressGoneBeforeTheWindowManagerShowedIt
                                                  ? QGuiApplication::focusWindow()->title().toStdString()
                                                  : std::string("none"))
                                          << "\"";
-        // A while longer: a late show of the progress by the window manager would take the keyboard now. (Qt may
-        // pass the keys through the hidden progress for a moment, on a focus event of the server's sent before the
-        // hide; where they stay is what counts.)
-        QTest::qWait(300);
-        EXPECT_TRUE(atSummary()) << "the program's window for keys went to \""
-                                 << (QGuiApplication::focusWindow()
-                                         ? QGuiApplication::focusWindow()->title().toStdString()
-                                         : std::string("none"))
-                                 << "\" (hidden on the way: " << told.join(QStringLiteral(", ")).toStdString() << ")";
+        // Once the window manager has handled all the program asked before, a late show of the progress would have
+        // taken the keyboard. (Qt may pass the keys through the hidden progress for a moment, on a focus event of
+        // the server's sent before the hide; where they stay is what counts.)
+        EXPECT_TRUE(XvfbTest::windowManagerCaughtUp(probe, &summary));
+        EXPECT_TRUE(steadily(atSummary)) << "the program's window for keys went to \""
+                                         << (QGuiApplication::focusWindow()
+                                                 ? QGuiApplication::focusWindow()->title().toStdString()
+                                                 : std::string("none"))
+                                         << "\" (hidden on the way: " << told.join(QStringLiteral(", ")).toStdString()
+                                         << ")";
         summary.hide();
         ASSERT_TRUE(steadily([&] { return probe.activeWindow() == w.winId(); }));
     }

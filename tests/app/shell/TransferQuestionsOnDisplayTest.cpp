@@ -31,7 +31,6 @@ namespace transferquestionsondisplaytest {
 const char* const kShotsVariable = "KELVO_QUESTION_SHOTS";
 using XvfbTest::BoxAnswer;
 using XvfbTest::keyboardAt;
-using XvfbTest::kSettledMs;
 using XvfbTest::misstacked;
 
 bool saveScreen(const QString& name)
@@ -80,7 +79,7 @@ TEST_F(TransferQuestionsOnDisplayChild, TransferDialogsStayAboveTheMainWindowThr
     loader->setControllerNumber(3);
     loader->onShow();
     ASSERT_TRUE(XvfbTest::exposed(loader));
-    QTest::qWait(kSettledMs);
+    ASSERT_TRUE(XvfbTest::windowManagerCaughtUp(probe, loader));
     EXPECT_FALSE(main.isEnabled());
     EXPECT_EQ(misstacked(probe, {&main, loader}), QString());
     {
@@ -88,22 +87,36 @@ TEST_F(TransferQuestionsOnDisplayChild, TransferDialogsStayAboveTheMainWindowThr
         BoxAnswer answer(probe, kShotsVariable, QStringLiteral("question-update-shown.png"), {&main, loader});
         prompts.onControllerUpdateRequest(QStringLiteral("Factory/Line 1/Press 7"));
         EXPECT_EQ(answer.misplaced, QString()) << "the update question";
+        EXPECT_EQ(answer.keyboard, QString()) << "the update question";
         EXPECT_TRUE(answer.saved);
         ASSERT_EQ(answers.size(), 1);
         EXPECT_TRUE(answers.first().first().toBool());
     }
+    // Escape answers it as its No does.
+    {
+        QSignalSpy answers(&prompts, &ApplicationPrompts::sg_ControllerUpdateAnswer);
+        BoxAnswer answer(probe, kShotsVariable, QStringLiteral("question-update-shown.png"), {&main, loader},
+                         Qt::Key_Escape);
+        prompts.onControllerUpdateRequest(QStringLiteral("Factory/Line 1/Press 7"));
+        EXPECT_EQ(answer.misplaced, QString()) << "the update question, Escape";
+        EXPECT_EQ(answer.keyboard, QString()) << "the update question, Escape";
+        ASSERT_EQ(answers.size(), 1);
+        EXPECT_FALSE(answers.first().first().toBool());
+    }
+    EXPECT_EQ(keyboardAt(probe, loader), QString()) << "after the update question";
     // A docking station's tool with a low battery: the question over the progress dialog too, Return its No.
     {
         QSignalSpy answers(&prompts, &ApplicationPrompts::sg_lowBatteryAnswer);
         BoxAnswer answer(probe, kShotsVariable, QStringLiteral("question-low-battery-shown.png"), {&main, loader});
         prompts.onLowBatteryRequest(berthInfo());
         EXPECT_EQ(answer.misplaced, QString()) << "the low battery question";
+        EXPECT_EQ(answer.keyboard, QString()) << "the low battery question";
         EXPECT_TRUE(answer.saved);
         ASSERT_EQ(answers.size(), 1);
         EXPECT_FALSE(answers.first().first().toBool());
     }
     EXPECT_EQ(keyboardAt(probe, loader), QString()) << "after the low battery question";
-    QTest::qWait(kSettledMs);
+    EXPECT_TRUE(XvfbTest::windowManagerCaughtUp(probe, &main));
     EXPECT_TRUE(loader->isVisible());
     EXPECT_EQ(misstacked(probe, {&main, loader}), QString()) << "after the update question";
     EXPECT_TRUE(saveScreen(QStringLiteral("question-update-answered.png")));
@@ -133,7 +146,7 @@ TEST_F(TransferQuestionsOnDisplayChild, TransferDialogsStayAboveTheMainWindowThr
     summary->showInfo();
     ASSERT_TRUE(XvfbTest::exposed(summary));
     prompts.onArchive();
-    QTest::qWait(kSettledMs);
+    EXPECT_TRUE(XvfbTest::windowManagerCaughtUp(probe, &main));
     EXPECT_EQ(misstacked(probe, {&main, summary}), QString()) << "the main window brought to the front";
     const std::vector<std::pair<const char*, std::function<void()>>> questions{
         {"question-archive", [&] { prompts.onDoArchiveRequest(); }},
@@ -146,9 +159,10 @@ TEST_F(TransferQuestionsOnDisplayChild, TransferDialogsStayAboveTheMainWindowThr
             BoxAnswer answer(probe, kShotsVariable, name + QStringLiteral("-shown.png"), {&main, summary});
             question.second();
             EXPECT_EQ(answer.misplaced, QString()) << question.first;
+            EXPECT_EQ(answer.keyboard, QString()) << question.first;
             EXPECT_TRUE(answer.saved);
         }
-        QTest::qWait(kSettledMs);
+        EXPECT_TRUE(XvfbTest::windowManagerCaughtUp(probe, &main));
         EXPECT_TRUE(summary->isVisible());
         EXPECT_FALSE(main.isEnabled());
         EXPECT_EQ(misstacked(probe, {&main, summary}), QString()) << "after " << question.first;
@@ -180,7 +194,7 @@ TEST_F(TransferQuestionsOnDisplayChild, TheSummaryKeepsTheKeyboardWhenTheMainWin
         ASSERT_TRUE(XvfbTest::exposed(summary)) << closing.key;
         EXPECT_EQ(keyboardAt(probe, summary), QString()) << closing.key << ": as the summary shows";
         prompts.onArchive();
-        QTest::qWait(kSettledMs);
+        EXPECT_TRUE(XvfbTest::windowManagerCaughtUp(probe, &main));
         EXPECT_EQ(misstacked(probe, {&main, summary}), QString()) << closing.key;
         EXPECT_EQ(keyboardAt(probe, summary), QString()) << closing.key << ": the main window brought to the front";
         EXPECT_EQ(probe.inputFocus(), summary->winId()) << closing.key << ": the display server sends the keys to \""

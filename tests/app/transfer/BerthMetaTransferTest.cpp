@@ -540,7 +540,7 @@ TEST_F(BerthWindowsOnDisplayChild, ASecondToolAddedThroughTheWindowIsStoredWitho
                                         QStringLiteral("This system already exists:\n") + place
                                             + QStringLiteral("\nDo you want to update it?"),
                                         true);
-        QTest::qWait(XvfbTest::kSettledMs);
+        EXPECT_TRUE(XvfbTest::windowManagerCaughtUp(probe, &main));
         afterBox = XvfbTest::misstacked(probe, {&main, loader}) + XvfbTest::keyboardAt(probe, loader);
         EXPECT_TRUE(XvfbTest::saveScreen(kWindowShotsVariable, kWindowShots.at(2)));
         return yes;
@@ -562,8 +562,10 @@ TEST_F(BerthWindowsOnDisplayChild, ASecondToolAddedThroughTheWindowIsStoredWitho
             // The list open, each entry naming its tool.
             EXPECT_TRUE(XvfbTest::exposed(&window));
             ports->showPopup();
-            QTest::qWait(XvfbTest::kSettledMs);
-            EXPECT_TRUE(XvfbTest::saveScreen(kWindowShotsVariable, kWindowShots.at(0)));
+            QRect list;
+            EXPECT_TRUE(EventWait::until([&] { return !(list = probe.openComboLists().value(0)).isEmpty(); },
+                                         XvfbTest::kWaitMs));
+            EXPECT_TRUE(XvfbTest::saveScreen(kWindowShotsVariable, kWindowShots.at(0), list));
             ports->hidePopup();
         }
         select(window, meta);
@@ -586,6 +588,7 @@ TEST_F(BerthWindowsOnDisplayChild, ASecondToolAddedThroughTheWindowIsStoredWitho
                                                                   QList<const QWidget*>{&main, loader}));
     EXPECT_EQ(app->questions(), QStringList{named});
     EXPECT_EQ(answer->misplaced, QString()) << "the box";
+    EXPECT_EQ(answer->keyboard, QString()) << "the box";
     EXPECT_TRUE(answer->saved);
     EXPECT_TRUE(answer->text.contains(named)) << answer->text.toStdString();
     EXPECT_EQ(afterBox, QString()) << "after the box";

@@ -18,8 +18,9 @@
 #include <QMenu>
 #include <QPointer>
 #include <QMessageBox>
-#include <QPixmap>
+#include <QImage>
 #include <QScreen>
+#include <QStyleHints>
 #include <QTest>
 #include <QTimer>
 
@@ -34,10 +35,16 @@ const QChar kBreakChance(0x200B);
 
 bool saveScreen(const char* name)
 {
-    QTest::qWait(500);
-    QScreen* screen = QGuiApplication::primaryScreen();
-    const QPixmap shot = screen ? screen->grabWindow(0) : QPixmap();
+    const QImage shot = XvfbTest::DisplayProbe(qgetenv("DISPLAY")).drawnScreenshot();
     return !shot.isNull() && shot.save(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + QLatin1String(name));
+}
+
+// Whether the box stands on the display where the box itself says it is, framed by the window manager (waited for):
+// a move or a growth the box asked for has come on the display.
+bool placedOnDisplay(XvfbTest::DisplayProbe& probe, const QWidget& box)
+{
+    return widgetstest::eventually(
+        [&] { return !probe.framedGeometry(box.winId()).isEmpty() && probe.geometry(box.winId()) == box.geometry(); });
 }
 
 // Opens the label's context menu with the right button and clicks its entry of that text (without its "&" and its
@@ -99,13 +106,14 @@ TEST(BoxesOnDisplayChild, ACopiedPathIsAsWrittenAndADraggedBoxStaysAside)
         const QPoint to = label->mapToGlobal(QPoint(label->width() - 2, label->height() - 2));
         ASSERT_TRUE(input.click(from));
         ASSERT_TRUE(widgetstest::eventually([&] { return !label->hasSelectedText(); }));
-        QTest::qWait(400);
+        // (a press within the double-click time of that click would select a word)
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
         ASSERT_TRUE(input.run({QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y()),
                                QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("mousemove"),
                                QString::number(to.x()), QString::number(to.y()), QStringLiteral("mouseup"),
                                QStringLiteral("1")}));
-        widgetstest::eventually([&] { return label->hasSelectedText(); });
-        QTest::qWait(200);
+        // The display's selection is taken as the button is released.
+        widgetstest::eventually([&] { return !clipboard->text(QClipboard::Selection).isEmpty(); });
         selected = clipboard->text(QClipboard::Selection);
         selectedIsPart = !selected.isEmpty() && written.contains(selected);
         ASSERT_TRUE(input.keys({QStringLiteral("Escape")}));
@@ -144,14 +152,19 @@ TEST(BoxesOnDisplayChild, ACopiedPathIsAsWrittenAndADraggedBoxStaysAside)
         BoxPlace::keepOverMaximised(box, &window);
         box.show();
         EXPECT_TRUE(XvfbTest::exposed(&box));
-        QTest::qWait(300);
+        EXPECT_TRUE(placedOnDisplay(probe, box));
+    };
+    const auto grow = [&](QMessageBox& box) {
+        const int before = box.height();
+        box.setText(longer);
+        EXPECT_TRUE(widgetstest::eventually([&] { return box.height() > before; }));
+        EXPECT_TRUE(placedOnDisplay(probe, box));
     };
     {
         QMessageBox kept(QMessageBox::Information, QStringLiteral("Wait"), QStringLiteral("Copying the results"),
                          QMessageBox::Abort, &window);
         showBox(kept);
-        kept.setText(longer);
-        QTest::qWait(800);
+        grow(kept);
         const QRect frame = probe.framedGeometryOnceFramed(kept.winId());
         EXPECT_LE((frame.center() - available.center()).manhattanLength(), 24) << frame.x() << "," << frame.y();
     }
@@ -167,10 +180,9 @@ TEST(BoxesOnDisplayChild, ACopiedPathIsAsWrittenAndADraggedBoxStaysAside)
         const QRect frame = probe.framedGeometry(moved.winId());
         return !frame.isEmpty() && frame.center().x() < available.center().x();
     }));
-    QTest::qWait(300);
+    ASSERT_TRUE(placedOnDisplay(probe, moved));
     const QPoint aside = moved.pos();
-    moved.setText(longer);
-    QTest::qWait(800);
+    grow(moved);
     EXPECT_TRUE(saveScreen(kMovedShot));
     EXPECT_EQ(moved.pos(), aside) << "the dragged box was moved back";
 }

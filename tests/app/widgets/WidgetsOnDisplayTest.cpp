@@ -50,7 +50,7 @@
 namespace widgetsondisplaytest {
 
 const char* const kWidgetShotsVariable = "KELVO_WIDGET_SHOTS";
-// How long a shown window is given to be placed, decorated and drawn before the screen is taken.
+// How long a box is watched for a change that a key it does not take must not make.
 const int kWidgetDrawnMs = 700;
 const char* const kWidgetShots[] = {"status-bar.png", "combo-box-tree.png", "scroll-message-box.png"};
 const char* const kDeleteProgressShot = "delete-progress-dialog.png";
@@ -63,11 +63,12 @@ const char* const kTreeUnderBoxShot = "tree-read-under-a-purge.png";
 const char* const kHeldBackupShot = "backup-waits-for-a-held-file.png";
 const char* const kHeldDeletionShot = "tree-deletion-file-held.png";
 
-bool saveWidgetScreen(const char* name)
+// The screen once it is drawn, in the place of drawn when given (the text of a box whose bar keeps moving).
+bool saveWidgetScreen(const char* name, const QWidget* drawn = nullptr)
 {
-    QTest::qWait(kWidgetDrawnMs);
-    QScreen* screen = QGuiApplication::primaryScreen();
-    const QPixmap shot = screen ? screen->grabWindow(0) : QPixmap();
+    const QRect area = drawn ? QRect(drawn->mapToGlobal(QPoint(0, 0)), drawn->size()) : QRect();
+    // (a line of text holds its colour and the box's at least)
+    const QImage shot = XvfbTest::DisplayProbe(qgetenv("DISPLAY")).drawnScreenshot(area, drawn ? 2 : 8, drawn ? 1 : 5);
     return !shot.isNull()
            && shot.save(qEnvironmentVariable(kWidgetShotsVariable) + QLatin1Char('/') + QLatin1String(name));
 }
@@ -421,14 +422,13 @@ TEST(WidgetsOnDisplayChild, ArchiveProgressBoxDrawsEveryLineWhole)
         box->onNbDataChange(TABLE_CURVES_RESULTS, step.curves[0]);
         box->setNote(step.note ? held : QString());
         const bool last = &step == &steps[std::size(steps) - 1];
-        if (last)
+        if (last) {
             EXPECT_TRUE(saveWidgetScreen(kArchiveProgressShot));
-        else
-            QTest::qWait(kWidgetDrawnMs);
+        }
         if (!step.judged)
             continue;
         QScreen* screen = QGuiApplication::primaryScreen();
-        const QImage shot = screen->grabWindow(0).toImage();
+        const QImage shot = XvfbTest::DisplayProbe(qgetenv("DISPLAY")).drawnScreenshot();
         const QLabel* lines = box->messageLabel();
         // (The box's frame is drawn over its outer pixels.)
         const TextGaps gaps = textGaps(shot,
@@ -520,8 +520,8 @@ TEST_F(JobBoxesOnDisplayChild, DrawTheirLinesFromTheirFirstPaint)
         ASSERT_TRUE(window.focus(probe));
         QPointer<QDialog> box = made.show();
         ASSERT_TRUE(XvfbTest::exposed(box.data()));
-        EXPECT_TRUE(saveWidgetScreen(made.shot));
         const auto* lines = box->findChild<QLabel*>(QStringLiteral("lblMSG"));
+        EXPECT_TRUE(saveWidgetScreen(made.shot, lines));
         ASSERT_NE(lines, nullptr);
         // Where the window manager put the box (the toolkit may not have heard of it yet): text inside the label,
         // off the box's frame drawn over its outer pixels, on the box's own background.
@@ -672,8 +672,9 @@ TEST_F(BackupOnDisplayChild, TheBoxTellsAWaitForAHeldResultsFile)
             << "the box says: " << (box ? box->messageLabel()->text().toStdString() : std::string("(gone)"));
         ASSERT_FALSE(box.isNull()) << "the backup did not wait";
         if (!c.purge) {
-            EXPECT_TRUE(saveWidgetScreen(kHeldBackupShot));
+            EXPECT_TRUE(saveWidgetScreen(kHeldBackupShot, box->messageLabel()));
         }
+        ASSERT_FALSE(box.isNull()) << "the backup gave up its wait";
         const QVector<uint32_t> stacking = probe.stackingOrder();
         EXPECT_GT(stacking.indexOf(static_cast<uint32_t>(box->winId())),
                   stacking.indexOf(static_cast<uint32_t>(window.main.winId())))
@@ -726,7 +727,7 @@ TEST_F(JobBoxesOnDisplayChild, TheTreesDeletionBoxTellsAHeldFileAndKeepsTheKeybo
         << "the keyboard is at " << probe.title(probe.activeWindow()).toStdString();
     const QSize before = box->size();
     box->setNote(held);
-    EXPECT_TRUE(saveWidgetScreen(kHeldDeletionShot));
+    EXPECT_TRUE(saveWidgetScreen(kHeldDeletionShot, box->messageLabel()));
     const QLabel* note = box->messageLabel();
     EXPECT_EQ(note->text(), held);
     EXPECT_GT(box->height(), before.height()) << "the box did not grow for the note";

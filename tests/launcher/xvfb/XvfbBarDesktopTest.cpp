@@ -447,10 +447,14 @@ TEST_F(XvfbBarDesktopTest, ToolTipsNameTheProgramsAndOnlyAnEnabledButtonKeepsAGr
     QImage shot;
     ASSERT_TRUE(waitForColouredIcon("pBtnKelvoNet", shot)) << "the bar is not drawn";
     const QImage resting = shot;
-    const auto settled = [&](const HoveredButton& button) {
-        QThread::msleep(700);
+    const auto atRest = [&](const HoveredButton& button) {
         shot = probe->screenshot();
         return shot.copy(button.icon) == resting.copy(button.icon);
+    };
+    // (the bar tells nothing when it has handled the pointer: a grown icon would show within this while)
+    const auto settled = [&](const HoveredButton& button) {
+        QThread::msleep(700);
+        return atRest(button);
     };
     const QString artifacts = QStringLiteral(KELVO_ARTIFACTS_DIR);
     QDir().mkpath(artifacts);
@@ -475,7 +479,7 @@ TEST_F(XvfbBarDesktopTest, ToolTipsNameTheProgramsAndOnlyAnEnabledButtonKeepsAGr
     ASSERT_TRUE(menu.isValid());
     click(QPoint(menu.left() - 100, menu.top()));
     ASSERT_TRUE(waitUntil([&] { return probe->openMenus().isEmpty(); }, kWaitMs));
-    EXPECT_TRUE(settled(program)) << "the icon stayed grown after the menu closed";
+    EXPECT_TRUE(waitUntil([&] { return atRest(program); }, kWaitMs)) << "the icon stayed grown after the menu closed";
     EXPECT_TRUE(shot.copy(QRect(kRightDocked - QPoint(200, 0), QSize(310, 320)))
                     .save(artifacts + QStringLiteral("/bar-after-menu.png")));
 }
@@ -525,11 +529,12 @@ TEST_F(XvfbBarDesktopTest, TheSettingsAndAboutWindowsOpenBesideTheBarWithTheKeyb
         ASSERT_NE(dialog, 0u);
         EXPECT_TRUE(waitUntil([&] { return windows->activeWindow() == dialog; }, kWaitMs))
             << "the window has not the keyboard";
-        QTest::qWait(500);
+        // Placed and drawn, with its frame.
+        const QImage shot = probe->drawnScreenshot(probe->framedGeometryOnceFramed(dialog));
         const QRect placed = probe->geometry(dialog);
         EXPECT_FALSE(placed.intersects(probe->geometry(bar)))
             << "the window stands under the bar at " << placed.x() << "," << placed.y();
-        EXPECT_TRUE(probe->screenshot().save(artifacts + QLatin1String(window.shot)));
+        EXPECT_TRUE(shot.save(artifacts + QLatin1String(window.shot)));
         if (windows->activeWindow() != dialog)
             activate(dialog);
         if (window.entry == 1)

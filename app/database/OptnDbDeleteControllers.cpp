@@ -571,8 +571,10 @@ bool OptnDbDeleteControllers::checkPurgeDisk(QSqlDatabase* database)
     m_iNeededBytes = kJournalMarginBytes + used / 256 + 2 * kept;
     if (m_bVacuum)
         m_iNeededBytes += 2 * kept + (autoVacuum ? 0 : image);
+    // On the disk of the file that the results file's links lead to, where SQLite writes it and its journal.
     QString text;
-    if (!FreeDisk::hasRoom(QStringLiteral("purge"), UncleanedPath::folder(database->databaseName()), m_iNeededBytes,
+    if (!FreeDisk::hasRoom(QStringLiteral("purge"),
+                           UncleanedPath::folder(UncleanedPath::throughLinks(database->databaseName())), m_iNeededBytes,
                            text)) {
         m_sFailure = text;
         APP_CRITICAL(kDeleteJobUnit, text);

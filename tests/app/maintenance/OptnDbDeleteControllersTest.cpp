@@ -11,6 +11,7 @@
 #include "PollingWriter.h"
 #include "SanitizedBuild.h"
 #include "SlowReads.h"
+#include "SmallDisk.h"
 
 #include "database/ConcurrentRowCounts.h"
 #include "database/CtxtOptnDbDeleteTable.h"
@@ -20,9 +21,12 @@
 #include "database/OptnDbDeleteControllers.h"
 #include "database/OptnDbDeleteTableFull.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSemaphore>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -1427,6 +1431,42 @@ TEST_F(OptnDbDeleteControllersTest, APurgeAsksForTheDiskItsJournalsTake)
             sql(deletionHierarchyRows().mid(5, 35));
         }
     }
+}
+
+// The results file loaded through a link, the file on a small disk of its own without the room a purge asks for:
+// the room is judged on that disk, where SQLite writes the file and its journal, not on the link's (with room to
+// spare). The purge is refused before it deletes anything, told of the file's folder.
+TEST_F(OptnDbDeleteControllersTest, APurgeJudgesTheRoomOnTheDiskALinkedResultsFileLeadsTo)
+{
+    const QString disk = m_folder.file(QStringLiteral("disk"));
+    apptest::SmallDisk small(disk, 32LL << 20);
+    if (!small.mounted())
+        GTEST_SKIP() << small.reason().toStdString();
+    apptest::copyTemplate(disk + QStringLiteral("/results.db"));
+    const QString links = m_folder.file(QStringLiteral("links"));
+    ASSERT_TRUE(QDir().mkpath(links));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../disk/results.db"), links + QStringLiteral("/results.db")));
+    ASSERT_TRUE(Datas::getInstance()->loadUserDataBase(links + QStringLiteral("/results.db")));
+    sql(deletionHierarchyRows());
+    const QStringList before = controllersWithRows();
+    ASSERT_FALSE(before.isEmpty());
+    ASSERT_TRUE(small.fill(0));
+    OptnDbDeleteControllers job;
+    job.initFullDelete(false);
+    bool purged = true;
+    {
+        LogCapture quiet;
+        purged = job.processDelete();
+    }
+    small.free();
+    EXPECT_FALSE(purged);
+    const QRegularExpressionMatch told
+        = QRegularExpression(QStringLiteral("^The purge needs [0-9]+ MB of free disk in (.+); [0-9]+ MB are free\\.$"))
+              .match(job.failureReason());
+    ASSERT_TRUE(told.hasMatch()) << job.failureReason().toStdString();
+    EXPECT_EQ(QFileInfo(told.captured(1)).canonicalFilePath(), QFileInfo(disk).canonicalFilePath());
+    EXPECT_EQ(controllersWithRows(), before);
+    Datas::deleteInstance();
 }
 
 // The cut of the file to its pages after the purge's commit tells its steps: the file's size before the first and

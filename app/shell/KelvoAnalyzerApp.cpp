@@ -183,8 +183,12 @@ void KelvoAnalyzerApp::askAtStart()
                         &MainWindow::onUserDBLoaded, Qt::UniqueConnection);
             m_pStartup->startOldFormatUpdate();
         },
-        // The file open now: the user may have opened another one while the trees were filled.
-        [this] { m_pMainWindow->onDatabaseSizeWarning(Datas::getInstance()->getDatabaseLocation(), 0x40000000); },
+        // The start's own file, while it is still the one open: one the user opened while the trees were filled
+        // was warned about, or not, by its own load.
+        [this] {
+            if (StartupDatabases::samePath(m_status.loadedDatabasePath, Datas::getInstance()->getDatabaseLocation()))
+                m_pMainWindow->onDatabaseSizeWarning(m_status.loadedDatabasePath, 0x40000000);
+        },
         // An archive that a killed run left unfinished in the archive folder is finished on a worker under the wait
         // box; the archive is offered once that has been told.
         [this] {

@@ -102,8 +102,8 @@ private:
     bool createSingletons();
     void createMainWindow();
     // What the start asks once the controllers trees are filled: the update of an old-format database, the size
-    // warning of the file open then, the finishing of unfinished archives and the archive's offer, in that order;
-    // none after a quit asked in one of their boxes.
+    // warning of the start's file (while it is still the one open), the finishing of unfinished archives and the
+    // archive's offer, in that order; none after a quit asked in one of their boxes.
     void askAtStart();
     void createConfigurationWindow();
     void applyStyleSheet();

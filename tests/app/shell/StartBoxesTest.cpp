@@ -1,7 +1,7 @@
 // The boxes of the start-up, told by the start-up's own program on its console while the read of the controllers
-// tree is held on its worker: none comes before the tree is filled; the size warning names the file open when it is
-// asked (the user may have opened another one while the tree was read); a quit asked in one of the boxes ends what
-// the start asks.
+// tree is held on its worker: none comes before the tree is filled; the size warning is the start's own file's, while
+// it is still open (the user may have opened another one while the tree was read); a quit asked in one of the boxes
+// ends what the start asks.
 #include "ShellTestSupport.h"
 
 #include "DesktopSession.h"
@@ -148,19 +148,23 @@ constexpr const char* kArchiveQuestion = "Archiving of the database is needed";
 constexpr const char* kStartupTold = "what the start-up did";
 constexpr const char* kUnfinished = "Archive_01_01_2025_10_00_00.db";
 
-// The size warning comes once the tree is filled, for the file open then: the start's own, or one the user opened
-// while the tree was read (the start's then is no longer open); the entry's message last.
-TEST_F(StartBoxes, TheSizeWarningNamesTheFileOpenWhenItIsAsked)
+// The start's size warning comes once the tree is filled, for the start's own file while it is still the one open;
+// a file the user opened while the tree was read is warned about by its own load alone: the menu's load of a
+// database warns as it is asked, an opening as of a recent file or an archive never does. The entry's message last.
+TEST_F(StartBoxes, TheSizeWarningIsTheStartsOwnFileWhileItIsOpen)
 {
     const struct {
         const char* name;
         bool startsLarge;
         int opened; // 0: none, 1: a small file, 2: a file of 1 GiB
-        bool warned;
+        bool throughTheMenu;
+        int startWarned;
+        int menuWarned;
     } rows[] = {
-        {"the start's file of 1 GiB", true, 0, true},
-        {"the start's file of 1 GiB, a small one opened while the tree is read", true, 1, false},
-        {"a file of 1 GiB opened while the tree is read", false, 2, true},
+        {"the start's file of 1 GiB", true, 0, false, 1, 0},
+        {"the start's file of 1 GiB, a small one opened while the tree is read", true, 1, false, 0, 0},
+        {"a file of 1 GiB opened while the tree is read", false, 2, false, 0, 0},
+        {"a file of 1 GiB loaded through the menu while the tree is read", false, 2, true, 0, 1},
     };
     for (const auto& row : rows) {
         prepare(static_cast<int>(&row - rows));
@@ -173,13 +177,22 @@ TEST_F(StartBoxes, TheSizeWarningNamesTheFileOpenWhenItIsAsked)
             const QString other = makeOtherFile();
             if (row.opened == 2)
                 apptest::growDatabasePages(other, kGiB);
-            words << QStringLiteral("open") << other;
+            words << QString::fromLatin1(row.throughTheMenu ? "load" : "open") << other;
         }
-        const QList<QByteArray> said = startBoxes(words, row.name);
-        const QList<QByteArray> told = boxes(said);
+        QList<QByteArray> said = startBoxes(words, row.name);
         const std::string printed = std::string(row.name) + ": " + said.join('|').toStdString();
+        // The menu's own warning, told as its load is asked while the tree is read.
+        const int before = said.size();
+        said.erase(std::remove_if(said.begin(), said.end(),
+                                  [](const QByteArray& line) {
+                                      return line.startsWith("box: ") && line.contains(kWarned)
+                                             && line.endsWith("(a tree is read)");
+                                  }),
+                   said.end());
+        EXPECT_EQ(before - said.size(), row.menuWarned) << printed;
+        const QList<QByteArray> told = boxes(said);
         EXPECT_TRUE(allAfterTheTree(said)) << printed;
-        EXPECT_EQ(countHolding(told, kWarned), row.warned ? 1 : 0) << printed;
+        EXPECT_EQ(countHolding(told, kWarned), row.startWarned) << printed;
         // The archive is offered for the start's file alone, after the warning.
         EXPECT_EQ(countHolding(told, kArchiveQuestion), row.opened == 0 ? 1 : 0) << printed;
         if (row.opened == 0) {

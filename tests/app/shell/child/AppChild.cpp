@@ -31,9 +31,10 @@
 //   "asked with every tree filled" or "asked while a tree is read" as it comes, and is answered No; each critical
 //   box prints "told: " and its title. A start-up message given as the program's entry gives it prints "start-up
 //   told" when it is shown (" while the archive runs" when the archive run has not ended).
-// - "start-boxes [open <file>] [quit-at <word>]" (with --quit-after-start): as "tree-held" without a line or a
-//   window, the read held until the loop has done what it does at once after the start, then prints "tree held";
-//   given "open", opens <file> through the main window then, for whose tree the held read is dropped, else lets the
+// - "start-boxes [open|load <file>] [quit-at <word>]" (with --quit-after-start): as "tree-held" without a line or
+//   a window, the read held until the loop has done what it does at once after the start, then prints "tree held";
+//   given "open", opens <file> through the main window then (as a recent file or an archive is opened), given
+//   "load", chooses it in the menu's load of a database, for whose tree the held read is dropped, else lets the
 //   read go. Each box prints "box: ", its title, ": " and its text (line ends as spaces), and " (a tree is read)"
 //   when a tree is not filled; questions are answered No; in the first box whose line holds <word> the quit command
 //   is given as Ctrl+Q typed in a box gives it, and "quit" printed; as the event loop ends then, "quit with an
@@ -192,6 +193,13 @@ public:
         tell(title, text);
         return false;
     }
+    QString openFileNameHiding(QWidget*, const QString&, const QString&, const QString&, const QStringList&) override
+    {
+        return chosen;
+    }
+
+    // The file the menu's load chooses.
+    QString chosen;
 
     // Whether every tree is filled (unset while the main window is made); called with each box's line once printed.
     std::function<bool()> treesFilled;
@@ -542,7 +550,7 @@ int runWithTheTreeHeld(KelvoAnalyzerApp& app, YesAsker& asker, HeldTreeRead& hel
 }
 
 int runStartBoxes(KelvoAnalyzerApp& app, StartBoxesAsker& asker, HeldTreeRead& held, const QString& other,
-                  const QString& quitAt)
+                  bool throughTheMenu, const QString& quitAt)
 {
     if (!held.entered())
         return 4;
@@ -566,8 +574,11 @@ int runStartBoxes(KelvoAnalyzerApp& app, StartBoxesAsker& asker, HeldTreeRead& h
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     say("tree held");
+    asker.chosen = other;
     if (other.isEmpty())
         held.open();
+    else if (throughTheMenu)
+        app.getMainWindow()->form()->actionLoadBackup->trigger();
     else
         app.getMainWindow()->loadBackupDB(other);
     const int code = QApplication::exec();
@@ -621,7 +632,9 @@ int main(int argc, char** argv)
                 const int at = args.indexOf(QLatin1String(word));
                 return at > 0 ? args.value(at + 1) : QString();
             };
-            code = runStartBoxes(*app, boxesAsker, *heldTree, after("open"), after("quit-at"));
+            const QString loaded = after("load");
+            code = runStartBoxes(*app, boxesAsker, *heldTree, loaded.isEmpty() ? after("open") : loaded,
+                                 !loaded.isEmpty(), after("quit-at"));
         } else if (heldTree) {
             code = runWithTheTreeHeld(*app, asker, *heldTree, args.contains(QStringLiteral("wait")),
                                       args.contains(QStringLiteral("window")));

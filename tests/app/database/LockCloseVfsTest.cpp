@@ -3,6 +3,7 @@
 // holds on it). The moment between SQLite's look at the file's locks and its close is held open by a hook in
 // SQLite's own close call, until the other thread has its lock, or the system tells that thread waits on a mutex on
 // its way to it (held there by the close), or a bound passes.
+#include "../../libKelvo3core/framework/BlockedThread.h"
 #include "database/LockCloseVfs.h"
 
 #include <gtest/gtest.h>
@@ -16,12 +17,10 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <cstdlib>
 #include <fcntl.h>
 #include <mutex>
 #include <string>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <sys/types.h>
 #include <thread>
 #include <unistd.h>
@@ -64,18 +63,7 @@ CloseHook g_hook;
 // it, is a futex wait).
 bool otherThreadHeld()
 {
-    if (!g_hook.asking.load())
-        return false;
-    const std::string path = "/proc/self/task/" + std::to_string(g_hook.otherThread.load()) + "/syscall";
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    char text[32] = {};
-    const ssize_t length = ::read(fd, text, sizeof text - 1);
-    ::close(fd);
-    char* end = nullptr;
-    const long call = length > 0 ? std::strtol(text, &end, 10) : -1;
-    return end != text && call == SYS_futex;
+    return g_hook.asking.load() && fwtest::waitsOnAFutex(g_hook.otherThread.load());
 }
 
 bool isHeldFile(int fd)
@@ -112,7 +100,7 @@ int heldClose(int fd)
 std::thread lockDuringClose(sqlite3* other, const char* begin, int& began)
 {
     return std::thread([other, begin, &began] {
-        g_hook.otherThread.store(static_cast<pid_t>(::syscall(SYS_gettid)));
+        g_hook.otherThread.store(fwtest::currentThreadId());
         {
             std::unique_lock<std::mutex> lock(g_hook.mutex);
             g_hook.changed.wait(lock, [] { return g_hook.closing; });

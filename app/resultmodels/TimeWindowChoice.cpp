@@ -522,15 +522,22 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
     Known::WindowCount unitWindowState;
     if (known && !roads[2].searched.isEmpty() && !GenericDataBase::isInTransaction(db)
         && fileState(db, unitWindowState.dataVersion, unitWindowState.changes)) {
-        unitWindowKey = db.connectionName() + QLatin1Char('\n') + db.databaseName() + QLatin1Char('\n')
-                        + roads[2].count;
+        // Each text led by its length, so that no two sets of texts join alike (a text may hold any character).
+        const auto part = [&unitWindowKey](const QString& text) {
+            unitWindowKey += QString::number(text.size()) + QLatin1Char(':') + text;
+        };
+        part(db.connectionName());
+        part(db.databaseName());
+        part(roads[2].count);
         // Each value of the count with its type (a number and a text of the same digits compare apart).
         static const QRegularExpression placeholder(QStringLiteral(":[A-Za-z_][A-Za-z0-9_]*"));
         for (auto found = placeholder.globalMatch(roads[2].count); found.hasNext();) {
             const QString name = found.next().captured();
             const QVariant value = binds.value(name);
-            unitWindowKey += QLatin1Char('\n') + name + QLatin1Char(' ') + QString::number(value.userType())
-                             + (value.isNull() ? QStringLiteral(" NULL") : QLatin1Char('=') + value.toString());
+            part(name);
+            unitWindowKey += QString::number(value.userType()) + QLatin1Char(value.isNull() ? '-' : '=');
+            if (!value.isNull())
+                part(value.toString());
         }
         const std::lock_guard<std::mutex> lock(known->m_mutex);
         const auto at = known->m_windowCounts.constFind(unitWindowKey);

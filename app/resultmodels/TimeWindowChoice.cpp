@@ -17,6 +17,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <numeric>
 
 namespace {
 
@@ -615,9 +616,10 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
         // Counted in rounds, what lies beyond the window to four times the limit of the one before, the window to a
         // share of it: what is counted stays a share of what the cheaper road reads. Each side counted controller by
         // controller (two to kMergedControllers of them), what each one holds kept (its whole count, or at least
-        // what it was counted to): a round reads again only the controllers the one before stopped in, where a count
-        // of the place reads every controller's results again from the first (a month a twelfth into a factory's
-        // days at ten million results: 1.6 million entries read for the 0.8 million beyond it). The same counts.
+        // what it was counted to), those known to hold the fewest counted first: a round reads again only the
+        // controllers the one before stopped in, where a count of the place reads every controller's results again
+        // from the first (a month a twelfth into a factory's days at ten million results: 1.6 million entries read
+        // for the 0.8 million beyond it). The same counts.
         const QString units = Factory::placeDateWindowUnits(statement);
         if (!units.isEmpty()) {
             const int side = newerFirst ? 1 : -1;
@@ -640,24 +642,32 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
                     tally.least = QVector<qint64>(sideControllers.size(), 0);
                     tally.whole = QVector<bool>(sideControllers.size(), false);
                 }
-                qint64 sum = 0;
-                for (int at = 0; at < sideControllers.size() && sum < limit; ++at) {
-                    const qint64 needed = limit - sum;
-                    if (!tally.whole[at] && tally.least[at] < needed) {
-                        qint64 rows = -1;
-                        if (prepared(tally.ofOne)) {
-                            query.bindValue(QStringLiteral(":countedController"), sideControllers[at]);
-                            query.bindValue(QStringLiteral(":timeWindowBound"), needed);
-                            if (query.exec() && query.next())
-                                rows = query.value(0).toLongLong();
-                        }
-                        query.finish();
-                        if (rows < 0)
-                            return qint64(-1);
-                        tally.least[at] = rows;
-                        tally.whole[at] = rows < needed;
+                // What the controllers hold at least; those not counted whole counted, the least known first, each
+                // to what the others leave to the limit.
+                qint64 sum = std::accumulate(tally.least.cbegin(), tally.least.cend(), qint64(0));
+                QVector<int> order;
+                for (int at = 0; at < sideControllers.size(); ++at)
+                    if (!tally.whole[at])
+                        order << at;
+                std::stable_sort(order.begin(), order.end(),
+                                 [&tally](int one, int other) { return tally.least[one] < tally.least[other]; });
+                for (const int at : order) {
+                    if (sum >= limit)
+                        break;
+                    const qint64 needed = limit - (sum - tally.least[at]);
+                    qint64 rows = -1;
+                    if (prepared(tally.ofOne)) {
+                        query.bindValue(QStringLiteral(":countedController"), sideControllers[at]);
+                        query.bindValue(QStringLiteral(":timeWindowBound"), needed);
+                        if (query.exec() && query.next())
+                            rows = query.value(0).toLongLong();
                     }
-                    sum += tally.least[at];
+                    query.finish();
+                    if (rows < 0)
+                        return qint64(-1);
+                    sum += rows - tally.least[at];
+                    tally.least[at] = rows;
+                    tally.whole[at] = rows < needed;
                 }
                 return std::min(sum, limit);
             };

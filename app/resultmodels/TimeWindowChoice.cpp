@@ -10,12 +10,14 @@
 #include <QSqlError>
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <QVector>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <numeric>
 
 namespace {
 
@@ -522,15 +524,22 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
     Known::WindowCount unitWindowState;
     if (known && !roads[2].searched.isEmpty() && !GenericDataBase::isInTransaction(db)
         && fileState(db, unitWindowState.dataVersion, unitWindowState.changes)) {
-        unitWindowKey = db.connectionName() + QLatin1Char('\n') + db.databaseName() + QLatin1Char('\n')
-                        + roads[2].count;
+        // Each text led by its length, so that no two sets of texts join alike (a text may hold any character).
+        const auto part = [&unitWindowKey](const QString& text) {
+            unitWindowKey += QString::number(text.size()) + QLatin1Char(':') + text;
+        };
+        part(db.connectionName());
+        part(db.databaseName());
+        part(roads[2].count);
         // Each value of the count with its type (a number and a text of the same digits compare apart).
         static const QRegularExpression placeholder(QStringLiteral(":[A-Za-z_][A-Za-z0-9_]*"));
         for (auto found = placeholder.globalMatch(roads[2].count); found.hasNext();) {
             const QString name = found.next().captured();
             const QVariant value = binds.value(name);
-            unitWindowKey += QLatin1Char('\n') + name + QLatin1Char(' ') + QString::number(value.userType())
-                             + (value.isNull() ? QStringLiteral(" NULL") : QLatin1Char('=') + value.toString());
+            part(name);
+            unitWindowKey += QString::number(value.userType()) + QLatin1Char(value.isNull() ? '-' : '=');
+            if (!value.isNull())
+                part(value.toString());
         }
         const std::lock_guard<std::mutex> lock(known->m_mutex);
         const auto at = known->m_windowCounts.constFind(unitWindowKey);
@@ -605,11 +614,63 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
         // the window with its table row and sorts them before the first row: a year of an area of ten million
         // results, 1.6 million of them; the walk of the numbers reads the table row of each result beyond it).
         // Counted in rounds, what lies beyond the window to four times the limit of the one before, the window to a
-        // share of it: what is counted stays a share of what the cheaper road reads.
+        // share of it: what is counted stays a share of what the cheaper road reads. Each side counted controller by
+        // controller (two to kMergedControllers of them), what each one holds kept (its whole count, or at least
+        // what it was counted to), those known to hold the fewest counted first: a round reads again only the
+        // controllers the one before stopped in, where a count of the place reads every controller's results again
+        // from the first (a month a twelfth into a factory's days at ten million results: 1.6 million entries read
+        // for the 0.8 million beyond it). The same counts.
         const QString units = Factory::placeDateWindowUnits(statement);
         if (!units.isEmpty()) {
-            const QString beyond = Factory::placeDateWindowCount(statement, newerFirst ? 1 : -1);
+            const int side = newerFirst ? 1 : -1;
+            const QString beyond = Factory::placeDateWindowCount(statement, side);
             const QString inside = Factory::placeDateWindowCount(statement, 0);
+            QList<qlonglong> sideControllers;
+            struct SideTally {
+                QString text;
+                QString ofOne;
+                QVector<qint64> least;
+                QVector<bool> whole;
+            };
+            SideTally beyondTally{beyond, Factory::placeDateWindowCount(statement, side, true), {}, {}};
+            SideTally insideTally{inside, Factory::placeDateWindowCount(statement, 0, true), {}, {}};
+            // The side's count to at most limit, as counted gives it (-1 when a count fails).
+            const auto tallied = [&](SideTally& tally, qint64 limit) {
+                if (sideControllers.isEmpty() || tally.ofOne.isEmpty())
+                    return counted(tally.text, limit);
+                if (tally.least.isEmpty()) {
+                    tally.least = QVector<qint64>(sideControllers.size(), 0);
+                    tally.whole = QVector<bool>(sideControllers.size(), false);
+                }
+                // What the controllers hold at least; those not counted whole counted, the least known first, each
+                // to what the others leave to the limit.
+                qint64 sum = std::accumulate(tally.least.cbegin(), tally.least.cend(), qint64(0));
+                QVector<int> order;
+                for (int at = 0; at < sideControllers.size(); ++at)
+                    if (!tally.whole[at])
+                        order << at;
+                std::stable_sort(order.begin(), order.end(),
+                                 [&tally](int one, int other) { return tally.least[one] < tally.least[other]; });
+                for (const int at : order) {
+                    if (sum >= limit)
+                        break;
+                    const qint64 needed = limit - (sum - tally.least[at]);
+                    qint64 rows = -1;
+                    if (prepared(tally.ofOne)) {
+                        query.bindValue(QStringLiteral(":countedController"), sideControllers[at]);
+                        query.bindValue(QStringLiteral(":timeWindowBound"), needed);
+                        if (query.exec() && query.next())
+                            rows = query.value(0).toLongLong();
+                    }
+                    query.finish();
+                    if (rows < 0)
+                        return qint64(-1);
+                    sum += rows - tally.least[at];
+                    tally.least[at] = rows;
+                    tally.whole[at] = rows < needed;
+                }
+                return std::min(sum, limit);
+            };
             // Weighed on the file's days first: a window of fewer than half the days beyond it is not walked; one of
             // at least as many days as lie beyond it is, where it holds a page of the place's results (the walk of a
             // window of fewer reads every result beyond its other end), without a count of what lies beyond it.
@@ -626,21 +687,27 @@ QString TimeWindowChoice::chosen(QSqlDatabase& db, const QString& statement, con
             const qint64 page = std::max(1, pageSize);
             if (walk && !counts)
                 walk = counted(inside, page) >= page;
+            if (walk && counts && prepared(Factory::placeDateWindowControllers(statement)) && query.exec())
+                while (query.next() && sideControllers.size() <= kMergedControllers)
+                    sideControllers << query.value(0).toLongLong();
+            query.finish();
+            if (sideControllers.size() < 2 || sideControllers.size() > kMergedControllers)
+                sideControllers.clear();
             for (qint64 limit = 4 * most; walk && counts && limit > 0; limit *= 4) {
                 walk = false;
-                const qint64 outside = counted(beyond, limit + 1);
+                const qint64 outside = tallied(beyondTally, limit + 1);
                 if (outside < 0)
                     break;
                 if (outside <= limit) {
                     // At least a page in it: the walk of a window of fewer reads every result beyond its other end.
                     const qint64 needed = std::max(page, (outside + kWalkedEntriesPerSearchedRow - 1)
                                                              / kWalkedEntriesPerSearchedRow);
-                    const qint64 in = counted(inside, needed);
+                    const qint64 in = tallied(insideTally, needed);
                     walk = in >= 0 && in >= needed;
                     break;
                 }
                 // More beyond it than the limit: searched where the window holds no more than a share of that.
-                const qint64 in = counted(inside, limit / kWalkedEntriesPerSearchedRow + 1);
+                const qint64 in = tallied(insideTally, limit / kWalkedEntriesPerSearchedRow + 1);
                 if (in < 0 || in <= limit / kWalkedEntriesPerSearchedRow || limit >= results)
                     break;
                 walk = true;

@@ -55,10 +55,11 @@
 // previous pages start, as parts of its pages, comma-separated; default 0.25,0.5: at ten million results a page
 // reached in the middle of a list is read row by row from its first one, so 0,1 starts from its first and last
 // page), KELVO_BENCH_PAGES_JUMP_BACK (the pages a jump back passes over; five unless set, a farther jump made once a
-// run) and KELVO_BENCH_PAGES_MATCH (a regular expression: of the matrix and the windows of days at ten rows, only
-// the places and windows whose "place, window" it finds; of the next and previous pages, the places whose "place,
-// next and previous pages" it finds), so that a file of ten million results can be timed on some parts within the
-// hour.
+// run), KELVO_BENCH_PAGES_FIRST_OPENING (1: the first pages of the matrix, the windows of days at ten rows and the
+// ascending lists, each run's roads chosen with nothing known of the file, as at a view's first opening) and
+// KELVO_BENCH_PAGES_MATCH (a regular expression: of the matrix and the windows of days at ten rows, only the places
+// and windows whose "place, window" it finds; of the next and previous pages, the places whose "place, next and
+// previous pages" it finds), so that a file of ten million results can be timed on some parts within the hour.
 #include "utils/AppLog.h"
 
 #include "BenchList.h"
@@ -632,8 +633,8 @@ public:
             const ResultToolRowHybridFilterFactory::Statement rows = built(
                 false, byDate ? m_dateSort : QStringLiteral("res_resNum"));
             const std::string sorted = where + (byDate ? ", by date" : ", by number");
-            figure("first page, " + sorted, rows, 1, rowBests(place, window, byDate, !m_ascending, m_pageSize),
-                   m_pageSize, byDate);
+            figure(std::string(m_firstOpening ? "first page at a first opening, " : "first page, ") + sorted, rows, 1,
+                   rowBests(place, window, byDate, !m_ascending, m_pageSize), m_pageSize, byDate);
             figure("last page, " + sorted, rows, -1, rowBests(place, window, byDate, m_ascending, rest), rest, byDate);
         }
     }
@@ -783,6 +784,8 @@ private:
                 return;
             }
             double choice = 0;
+            if (way > 0 && m_firstOpening)
+                m_known.clear();
             const QString again = programText(chosen(statement, &choice, way, rows), way, rows);
             QList<qint64> keys;
             QList<qint64> bestKeys;
@@ -952,6 +955,9 @@ private:
     TimeWindowChoice::Counted m_counted;
     std::function<bool()> m_write;
     bool m_ascending = false;
+    // KELVO_BENCH_PAGES_FIRST_OPENING=1: each run of a first page chosen with nothing known of the file, as a view's
+    // first opening chooses it (else with what the count's and the page's choices before it learnt).
+    bool m_firstOpening = qEnvironmentVariableIntValue("KELVO_BENCH_PAGES_FIRST_OPENING") > 0;
 };
 
 } // namespace

@@ -2828,7 +2828,8 @@ TEST_F(TimeWindowRows, AFactorysCountOfAFewDaysPastTenBoundsIsReadOnce)
 
 // A unit's window count kept by a choice for the next one is taken only while the file is in the state it was counted
 // in and for the same values: after a commit of another connection or of its own, after its own write rolled back
-// (counted inside it), and for another unit at the edges of the numbers, the next choice is that of a fresh one.
+// (counted inside it), for another unit at the edges of the numbers and for values whose texts join alike, the next
+// choice is that of a fresh one.
 TEST_F(TimeWindowRows, AUnitsKeptWindowCountIsTakenOnlyForTheSameFileAndValues)
 {
     const Factory::Statement rows = windowFactory(PROFILE_COL_RESULT_DATE, QDate(2024, 2, 29), QDate(2024, 2, 29))
@@ -2870,6 +2871,14 @@ TEST_F(TimeWindowRows, AUnitsKeptWindowCountIsTakenOnlyForTheSameFileAndValues)
     atLeast.insert(QStringLiteral(":tuID"), std::numeric_limits<qint64>::min());
     QMap<QString, QVariant> largestAsReal = unit;
     largestAsReal.insert(QStringLiteral(":tuID"), static_cast<double>(kLargest));
+    // Two sets of values whose texts joined by line ends alone meet: a last day that holds the text of the count's
+    // bound after it (no day: none of the unit's results), and the last day with that text in the bound's value
+    // (which the count does not read).
+    QMap<QString, QVariant> dayJoined = unit;
+    dayJoined.insert(QStringLiteral(":EndDate"), QStringLiteral("2024-02-29\n:timeWindowBound 10=x"));
+    QMap<QString, QVariant> boundJoined = unit;
+    boundJoined.insert(QStringLiteral(":EndDate"), QStringLiteral("2024-02-29"));
+    boundJoined.insert(QStringLiteral(":timeWindowBound"), QStringLiteral("x\n:timeWindowBound 0 NULL"));
     struct Case {
         const char* name;
         QMap<QString, QVariant> first;
@@ -2893,6 +2902,8 @@ TEST_F(TimeWindowRows, AUnitsKeptWindowCountIsTakenOnlyForTheSameFileAndValues)
          [&] { exec(m_db, removed); }, largestAsReal},
         {"the least unit, then the largest", atLeast, [&] { exec(m_db, added(kLargest)); }, [] {},
          [&] { exec(m_db, removed); }, atLargest},
+        {"values whose texts join alike", dayJoined, [&] { exec(m_db, added(1)); }, [] {}, [&] { exec(m_db, removed); },
+         boundJoined},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

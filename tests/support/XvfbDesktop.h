@@ -270,20 +270,27 @@ public:
     }
 
     // The screen once what is inside area (the whole screen when null) has been drawn: it holds at least colours
-    // distinct colours on a grid of step pixels and is the same in two looks in a row, with this program's events
-    // (its paints) handled between them; a null image when it never is within the long wait.
+    // distinct colours on a grid of step pixels and is the same as in one of the last looks, with this program's
+    // events (its paints) handled between them; a null image when it never is within the long wait. A still window
+    // looks the same twice in a row; a busy bar moves on at each step of its animation and comes back to where it was
+    // after a round of them, while two looks in a row fall within one step only when the looks are quicker than the
+    // steps.
     QImage drawnScreenshot(const QRect& area = QRect(), int colours = 8, int step = 5)
     {
+        // More looks than the steps of a busy bar's round.
+        constexpr int kLooksKept = 32;
         // What this program was asked to paint, painted first.
         QCoreApplication::sendPostedEvents();
         QImage shot;
-        QImage last;
+        QList<QImage> looked;
         const bool drawn = EventWait::until(
             [&] {
                 shot = screenshot();
                 const QImage place = area.isNull() ? shot : shot.copy(area);
-                const bool steady = !place.isNull() && place == last && hasColours(place, colours, step);
-                last = place;
+                const bool steady = !place.isNull() && looked.contains(place) && hasColours(place, colours, step);
+                looked.append(place);
+                if (looked.size() > kLooksKept)
+                    looked.removeFirst();
                 return steady;
             },
             kWaitMs);

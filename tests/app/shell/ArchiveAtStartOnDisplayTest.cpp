@@ -33,7 +33,6 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSet>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -245,32 +244,13 @@ protected:
             marker.write(QFileInfo(results()).absoluteFilePath().toUtf8() + '\n');
         }
     }
-    // Saves the screenshot once the window is drawn on it: its place holds more than a few colours, and the same as
-    // in one of the last looks (waited for at most 20 s): a busy bar moves on at each step of its animation and comes
-    // back to where it was after a round of them, while two looks in a row fall within one step only when the
-    // looks are quicker than the steps; whether it was drawn and saved.
+    // Saves the screenshot once the window's place is drawn on it, with more than a few colours (waited for at most
+    // the display's long wait); whether it was drawn and saved.
     bool saveDrawn(const char* name, quint64 window)
     {
-        // More looks than the steps of a busy bar's round.
-        constexpr int kLooksKept = 32;
-        QImage shot;
-        QList<QImage> looked;
-        const bool drawn = EventWait::until(
-            [&] {
-                shot = m_probe->screenshot();
-                const QImage place = shot.copy(m_probe->geometry(window));
-                QSet<QRgb> colours;
-                for (int y = 0; y < place.height() && colours.size() <= 8; y += 2)
-                    for (int x = 0; x < place.width() && colours.size() <= 8; x += 2)
-                        colours.insert(place.pixel(x, y));
-                const bool steady = !place.isNull() && looked.contains(place) && colours.size() > 8;
-                looked.append(place);
-                if (looked.size() > kLooksKept)
-                    looked.removeFirst();
-                return steady;
-            },
-            20000);
-        return drawn && shot.save(QStringLiteral(KELVO_ARTIFACTS_DIR) + QLatin1Char('/') + QLatin1String(name));
+        const QImage shot = m_probe->drawnScreenshot(m_probe->geometry(window), 9, 2);
+        return !shot.isNull()
+               && shot.save(QStringLiteral(KELVO_ARTIFACTS_DIR) + QLatin1Char('/') + QLatin1String(name));
     }
 
     XvfbTest::DesktopSession m_desktop;
@@ -458,12 +438,15 @@ TEST_F(ArchiveAtStartOnDisplay, AnUnfinishedArchiveIsFinishedUnderTheWaitBoxThen
     ASSERT_TRUE(waitBoxOverMain(main, box))
         << "no wait box over the main window; shown: " << titles(shownWindows()).toStdString()
         << "; the analyzer said: " << said();
+    // Shown before the main window is maximised, the box is moved to the centre of the room that window takes after
+    // it was first seen.
+    EXPECT_TRUE(EventWait::until([&] { return centredOn(box, main); }, 20000))
+        << "the wait box is not centred on the main window";
     EXPECT_TRUE(saveDrawn("unfinished-archive-wait.png", box));
     const QVector<quint64> waiting = shownWindows();
     ASSERT_EQ(waiting.size(), 2) << titles(waiting).toStdString();
     EXPECT_EQ(waiting.first(), main);
     EXPECT_LT(m_probe->geometry(waiting.last()).width(), XvfbTest::kScreenWidth / 2);
-    EXPECT_TRUE(centredOn(box, main)) << "the wait box is not centred on the main window";
     EXPECT_TRUE(QFileInfo::exists(partial)) << "nothing finished while the lock is held";
 
     // Let go: the outcome's box takes the wait box's place, above the main window, with the keyboard.

@@ -83,6 +83,14 @@ QString resolvedFolder(const QString& path)
     return QFileInfo(UncleanedPath::folder(path)).canonicalFilePath();
 }
 
+// The folder on whose disk the archive is written: that of the file a link at the archive's name leads to (one the
+// user moved to another disk, leaving a link in its place), where SQLite writes the file and its journal; the
+// archive's own folder for a file still to be made there.
+QString writtenFolder(const QString& fileName)
+{
+    return UncleanedPath::folder(QFileInfo::exists(fileName) ? UncleanedPath::throughLinks(fileName) : fileName);
+}
+
 // The name the system resolves path to: the real path of its folder and its last name, one for every spelling of the
 // name, also of a file that is not there (an archive under its unfinished name); the absolute name when its folder is
 // not there either.
@@ -1000,7 +1008,7 @@ bool OptnDbArchiveMove::checkDisk(QSqlDatabase& db, int results, const QString& 
     // bytes a result that the archive has taken so far.
     const qint64 archiveBytes = used / all * qMin(moved, all) + QFileInfo(Datas::templateDataBasePath()).size();
     QString text;
-    const bool room = hasRoom(archiveBytes, UncleanedPath::folder(fileName), QFileInfo(openedFile(db)).absolutePath(),
+    const bool room = hasRoom(archiveBytes, writtenFolder(fileName), QFileInfo(openedFile(db)).absolutePath(),
                               m_iNeededBytes, text);
     APP_DEBUG(kOptnDbArchiveMoveUnit, QStringLiteral("%1 results to move: ").arg(moved) + text);
     if (!room) {
@@ -1432,7 +1440,7 @@ bool OptnDbArchiveMove::moveOldResults(const QList<int>& controllers, const QStr
     int nextBatch = OptnDbArchiveRemoval::kFirstBatchResults;
     // The room for the results not copied yet, at the bytes a result that the archive's file has grown by with the
     // batches committed so far (rounded up; none before the first): false with the free-disk text in text.
-    const QString archiveFolder = UncleanedPath::folder(fileName);
+    const QString archiveFolder = writtenFolder(fileName);
     const QString resultsFolder = QFileInfo(openedFile(*db)).absolutePath();
     const qint64 archiveStartBytes = QFileInfo(written).size();
     qint64 committed = 0;

@@ -138,11 +138,14 @@ KelvoAnalyzerApp::KelvoAnalyzerApp(int& argc, char** argv, UserAsker* asker) : Q
     loadArchiveParameters();
     // What runs that ended unexpectedly left beside the results databases and the archives (an import's copy of its
     // file, a copy in the making) and in the data folder (an imported export's extraction folder) goes; the files
-    // that another running program writes stay.
+    // that another running program writes stay. Beside a results file loaded through a link: in the link's folder
+    // (older runs' copies) and in that of the file it leads to (an import's copy).
+    const QString& loaded = m_status.loadedDatabasePath;
     QStringList swept;
     for (const QString& folder :
          {AppFolders::dataBasesFolder(), AppFolders::dataFolder(),
-          m_status.loadedDatabasePath.isEmpty() ? QString() : UncleanedPath::folder(m_status.loadedDatabasePath),
+          loaded.isEmpty() ? QString() : UncleanedPath::folder(loaded),
+          loaded.isEmpty() ? QString() : UncleanedPath::folder(UncleanedPath::throughLinks(loaded)),
           m_pPrompts->archiveParameters().m_sArchiveDirectory}) {
         const QString canonical = QFileInfo(folder).canonicalFilePath();
         if (canonical.isEmpty() || swept.contains(canonical))

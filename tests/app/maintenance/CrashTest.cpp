@@ -948,29 +948,40 @@ TEST_F(CrashTest, AKilledExportKeepsTheOlderFileOrAWholeExportAndTheSourceAsItWa
 }
 
 // A copy killed while it writes its hidden file beside its destination (an import's copy of the imported file, in
-// the results file's folder; a backup's copy; an export's new file) leaves it there; the program's next start (for
-// the results file's folder) or the job's next run into the same folder removes it and its lock, while the hidden
-// file that another running program holds there stays, as do the user's files, a hidden one of the same form
-// without a lock among them.
+// the folder of the results file, or of the file that a link to it leads to; a backup's copy; an export's new file)
+// leaves it there; the program's next start (for the results file's folder) or the job's next run into the same
+// folder removes it and its lock, while the hidden file that another running program holds there stays, as do the
+// user's files, a hidden one of the same form without a lock among them.
 TEST_F(CrashTest, WhatAKilledCopyLeftBesideItsFileGoesButNotTheCopyOfARunningProgram)
 {
     const struct {
+        const char* what;
         const char* job;
         const char* destination; // in the data folder: the user's file imported, or the older file replaced
         bool inResultsFolder; // the hidden copy lies beside the results file, which the program's start sweeps
+        bool throughLink; // the results file lies in another folder, its default name a link to it
     } cases[] = {
-        {"import", "Imports/older.db", true},
-        {"backup", "Backup/backup.db", false},
-        {"export", "Exports/controller.db", false},
+        {"import", "import", "Imports/older.db", true, false},
+        {"import, results file loaded through a link", "import", "Imports/older.db", true, true},
+        {"backup", "backup", "Backup/backup.db", false, false},
+        {"export", "export", "Exports/controller.db", false, false},
     };
     for (const auto& copy : cases) {
-        SCOPED_TRACE(copy.job);
+        SCOPED_TRACE(copy.what);
         const auto folder = freshFolder();
         const QString destination = folder->file(QString::fromLatin1(copy.destination));
         ASSERT_TRUE(QDir().mkpath(QFileInfo(destination).absolutePath()));
         ASSERT_TRUE(QFile::copy(olderTemplate(), destination));
+        // The results file: at its default name, or where a link of that name leads.
+        QString linked = Datas::defaultDataBasePath();
+        if (copy.throughLink) {
+            linked = folder->file(QStringLiteral("Linked/datas.db"));
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(linked).absolutePath()));
+            ASSERT_TRUE(QFile::rename(Datas::defaultDataBasePath(), linked));
+            ASSERT_TRUE(QFile::link(linked, Datas::defaultDataBasePath()));
+        }
         const QString name = QFileInfo(destination).fileName();
-        const QString copies = copy.inResultsFolder ? QFileInfo(Datas::defaultDataBasePath()).absolutePath()
+        const QString copies = copy.inResultsFolder ? QFileInfo(linked).absolutePath()
                                                     : QFileInfo(destination).absolutePath();
         const QRegularExpression hidden(QStringLiteral("^") + QRegularExpression::escape(QLatin1Char('.') + name)
                                         + QStringLiteral("\\.[A-Za-z0-9]{6}$"));

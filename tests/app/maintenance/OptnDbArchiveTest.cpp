@@ -1326,10 +1326,11 @@ TEST_F(OptnDbArchiveTest, AFailedDeletionAfterSeveralBatchesLeavesNoResultInBoth
 }
 
 // An archive onto a disk of its own that is too small for it: where the first check passes on too low a figure (the
-// results file has a gap of millions of row ids, as earlier archives and deletions leave), and where another program
-// fills the disk during the move. The move fails, told as the first check tells a disk without room; each result is
-// in one file, both files whole; with room again the real program starts on what is left and leaves no unfinished
-// archive. The margin is made small, so that a disk of a few MB meets it.
+// results file has a gap of millions of row ids, as earlier archives and deletions leave), where another program
+// fills the disk during the move, and where the archive gone on into is a link in the archive folder (with room to
+// spare) to a file on that disk, where SQLite writes it. The move fails, told as the first check tells a disk without
+// room, of the disk's folder; each result is in one file, both files whole; with room again the real program starts
+// on what is left and leaves no unfinished archive. The margin is made small, so that a disk of a few MB meets it.
 TEST_F(OptnDbArchiveTest, AnArchiveOntoADiskTooSmallForItEndsToldWithEachResultInOneFile)
 {
     const QDateTime keep = QDateTime::fromString(QStringLiteral("2025-01-01T00:00:00"), Qt::ISODate);
@@ -1343,8 +1344,11 @@ TEST_F(OptnDbArchiveTest, AnArchiveOntoADiskTooSmallForItEndsToldWithEachResultI
     struct Case {
         const char* what;
         bool gaps;
+        bool linked; // the disk is not the archive folder's: the archive's name is a link to a file on it
     };
-    for (const Case& c : {Case{"a results file with a gap of row ids", true}, Case{"a disk filled meanwhile", false}}) {
+    for (const Case& c :
+         {Case{"a results file with a gap of row ids", true, false}, Case{"a disk filled meanwhile", false, false},
+          Case{"an archive linked to a file on that disk", false, true}}) {
         SCOPED_TRACE(c.what);
         sql({QStringLiteral("DELETE FROM CurvesResults_table"), QStringLiteral("DELETE FROM Tools_table"),
              QStringLiteral("DELETE FROM Result_table")});
@@ -1354,10 +1358,20 @@ TEST_F(OptnDbArchiveTest, AnArchiveOntoADiskTooSmallForItEndsToldWithEachResultI
         if (c.gaps)
             sql({QStringLiteral("UPDATE Result_table SET rowid = 5000000 WHERE res_resNum = %1").arg(old + 1)});
         const QStringList all = results(defaultPath());
-        apptest::SmallDisk disk(folder, 32 << 20);
+        const QString diskFolder = c.linked ? m_folder.file(QStringLiteral("disk")) : folder;
+        apptest::SmallDisk disk(diskFolder, 32 << 20);
         if (!disk.mounted())
             GTEST_SKIP() << disk.reason().toStdString();
-        if (c.gaps) {
+        if (c.linked) {
+            // An archive that the user moved onto the disk, leaving a link in its place.
+            const QString moved = diskFolder + QStringLiteral("/moved.db");
+            ASSERT_TRUE(QFile::copy(Datas::templateDataBasePath(), moved));
+            QFile::setPermissions(moved, QFile::ReadOwner | QFile::WriteOwner);
+            ASSERT_TRUE(Datas::setDbType(moved, TYPE_DATABASE_ARCHIVE));
+            ASSERT_TRUE(QDir().mkpath(folder));
+            ASSERT_TRUE(QFile::link(moved, file));
+        }
+        if (c.gaps || c.linked) {
             ASSERT_TRUE(disk.fill(leftBytes));
         }
         OptnDbArchiveMove move(keep);
@@ -1365,7 +1379,7 @@ TEST_F(OptnDbArchiveTest, AnArchiveOntoADiskTooSmallForItEndsToldWithEachResultI
         move.setDiskMarginBytes(margin);
         bool filled = false;
         QObject::connect(&move, &OptnDbArchiveMove::sg_nbDataChange, [&](TypeImportExportTable table, int count) {
-            if (!c.gaps && !filled && table == TABLE_RESULTS && count > 0)
+            if (!c.gaps && !c.linked && !filled && table == TABLE_RESULTS && count > 0)
                 filled = disk.fill(0);
         });
         bool moved = true;
@@ -1375,10 +1389,10 @@ TEST_F(OptnDbArchiveTest, AnArchiveOntoADiskTooSmallForItEndsToldWithEachResultI
         }
         EXPECT_FALSE(moved);
         EXPECT_FALSE(move.wasStopped());
-        EXPECT_TRUE(c.gaps || filled);
+        EXPECT_TRUE(c.gaps || c.linked || filled);
         EXPECT_TRUE(QRegularExpression(QStringLiteral("^The archive needs [0-9]+ MB of free disk in %1; [0-9]+ MB are "
                                                       "free\\.$")
-                                           .arg(QRegularExpression::escape(QDir::toNativeSeparators(folder))))
+                                           .arg(QRegularExpression::escape(QDir::toNativeSeparators(diskFolder))))
                         .match(move.failureReason())
                         .hasMatch())
             << move.failureReason().toStdString();

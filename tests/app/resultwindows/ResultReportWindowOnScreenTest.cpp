@@ -237,7 +237,8 @@ TEST_F(ReportWindowOnScreenChild, AHeldFileIsToldOnTheFiguresThatWaitForIt)
     w->resize(1300, 560);
     EXPECT_TRUE(QTest::qWaitFor([&] { return w->height() < 650 && statistics->lblHeldPsets->isVisible(); }, 20000))
         << "the window is " << w->height() << " pixels high";
-    QTest::qWait(300);
+    // Judged once the window is laid out and drawn at that height.
+    ASSERT_FALSE(XvfbTest::drawnScreen(w.get()).isNull());
     const QLabel* note = statistics->lblHeldPsets;
     EXPECT_EQ(note->text(), failed);
     EXPECT_GE(note->height(), note->heightForWidth(note->width()));

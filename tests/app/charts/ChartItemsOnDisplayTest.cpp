@@ -127,7 +127,8 @@ TEST(ChartItemsOnDisplayChild, CurveItemsWithPointSlopeMarkersAndZone)
     samplesOf(0, time, unused);
     viewer.createBaseCurve(time.data(), time.size(), 8);
     viewer.replot();
-    QTest::qWait(200);
+    // Judged once the window is laid out and drawn.
+    ASSERT_FALSE(XvfbTest::drawnScreen(&viewer).isNull());
 
     // A slope on the torque curve from sample 100 to sample 170, then the picked point at sample 140.
     const QwtScaleMap timeMap = viewer.canvasMap(8);
@@ -216,7 +217,8 @@ TEST(ChartItemsOnDisplayChild, ValueLabelsOfCurvesOnOnePointStayApart)
     }
     viewer.createBaseCurve(angle.data(), angle.size(), 9);
     viewer.replot();
-    QTest::qWait(200);
+    // Judged once the window is laid out and drawn.
+    ASSERT_FALSE(XvfbTest::drawnScreen(&viewer).isNull());
     const QwtScaleMap angleMap = viewer.canvasMap(9);
     viewer.onPickerMove(QPoint(qRound(angleMap.transform(angle[kSamples - 8])), 50));
     for (const auto& item : items)

@@ -7,6 +7,7 @@
 #include "ChartViewerFixture.h"
 #include "ChartsTestSupport.h"
 #include "DesktopSession.h"
+#include "QuestionBoxesOnDisplay.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,9 @@ TEST(ChartViewerOnDisplayChild, CurvesOnEveryAxisShownResizedAndZoomed)
     saveShot(viewer, kShown);
 
     viewer.resize(1400, 800);
-    QTest::qWait(200);
+    // Judged once the window manager has done what the window asked of it.
+    XvfbTest::DisplayProbe probe(qgetenv("DISPLAY"));
+    ASSERT_TRUE(XvfbTest::windowManagerCaughtUp(probe, &viewer));
     EXPECT_EQ(viewer.size(), QSize(1400, 800));
     viewer.replot();
     saveShot(viewer, kResized);

@@ -207,9 +207,9 @@ TEST(CurveMarkersOnDisplayChild, MarkerTreeInItsDropDown)
     window.show();
     ASSERT_TRUE(XvfbTest::exposed(&window));
     combo.showPopup();
-    QTest::qWait(400);
     EXPECT_TRUE(view->isVisible());
-    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
+    // The screen once the open drop-down is drawn.
+    const QImage shot = XvfbTest::DisplayProbe(qgetenv("DISPLAY")).drawnScreenshot();
     EXPECT_TRUE(shot.save(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + QLatin1String(kTreeShot)));
     // Every category row is laid out in the open drop-down.
     const QModelIndex all = model.index(0, 0);

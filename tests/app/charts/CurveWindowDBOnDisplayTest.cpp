@@ -147,7 +147,7 @@ TEST_F(CurveWindowDBOnDisplayChild, UndocksToFillTheScreenAndDocksAgain)
     EXPECT_FALSE(undock->isChecked());
     EXPECT_FALSE(dock->isFloating());
     EXPECT_FALSE(undock->icon().pixmap(24, 24).isNull());
-    QTest::qWait(300);
+    // Back in its window at once; the screenshot waits for the drawn screen.
     EXPECT_EQ(dock->window(), &host);
     saveShot(kRedocked);
 }

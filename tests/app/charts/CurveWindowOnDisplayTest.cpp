@@ -233,7 +233,7 @@ TEST(CurveWindowOnDisplayChild, ViewsWithMarkersZonesAndSlope)
         if (!slopeAction->isChecked())
             slopeAction->trigger();
         viewer.replot();
-        QTest::qWait(200);
+        ASSERT_FALSE(XvfbTest::drawnScreen(&window).isNull());
 
         const QMultiMap<int, CurveItem*> shown = shownItems(viewer);
         for (int type : view.types)

@@ -128,7 +128,8 @@ TEST(CurveWindowToolsOnDisplayChild, SlopeMeasuredByMouseThenTimeCurvesWithTheFi
     // The time curves, with the filter menu opened from its button.
     window.setCurveIndex(2);
     ASSERT_NE(window.filterButton(), nullptr);
-    QTest::qWait(100);
+    // Judged once the window is laid out and drawn.
+    ASSERT_FALSE(XvfbTest::drawnScreen(&window).isNull());
     QTest::mouseClick(window.filterButton(), Qt::LeftButton);
     ASSERT_NE(window.filterMenu(), nullptr);
     EXPECT_TRUE(window.filterMenu()->isVisible());

@@ -161,7 +161,8 @@ TEST(PaintedChartsOnDisplayChild, PieLegendAndHistogramsFromAMadeDatabase)
     window.setGeometry(40, 60, 260 + 200 + 160 * static_cast<int>(perPset.size()), 420);
     window.show();
     ASSERT_TRUE(XvfbTest::exposed(&window));
-    QTest::qWait(200);
+    // Judged once the window is laid out and drawn.
+    ASSERT_FALSE(XvfbTest::drawnScreen(&window).isNull());
     EXPECT_EQ(pie->width(), pie->height()) << "the pie keeps itself square";
 
     // The real pointer over the middle of the NOK slice selects the NOK legend line.

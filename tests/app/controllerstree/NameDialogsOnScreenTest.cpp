@@ -54,7 +54,6 @@ TEST(NameDialogsOnScreenChild, ThreeQuestions)
         ASSERT_TRUE(XvfbTest::exposed(dialog));
         y += probe.framedGeometryOnceFramed(dialog->winId()).height() + 40;
     }
-    QTest::qWait(400);
     // Fixed in size, so the window manager frames them without a resize handle: the frame below the buttons is
     // no thicker than at the sides.
     for (QDialog* dialog : {name.data(), deletion.data(), update.data()}) {
@@ -63,7 +62,8 @@ TEST(NameDialogsOnScreenChild, ThreeQuestions)
         const QRect inside = probe.geometry(dialog->winId());
         EXPECT_EQ(frame.bottom() - inside.bottom(), inside.left() - frame.left()) << dialog->objectName().toStdString();
     }
-    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
+    // The screen once the dialogs stand drawn in their places.
+    const QImage shot = probe.drawnScreenshot();
     EXPECT_TRUE(shot.save(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + QLatin1String(kDialogsShot)));
     for (QDialog* dialog : {name.data(), deletion.data(), update.data()})
         dialog->reject();

@@ -15,6 +15,7 @@
 #include "transfer/AnalyzerTransferManager.h"
 #include "widgets/AppContext.h"
 #include "widgets/LoadingWheel.h"
+#include "QuestionBoxesOnDisplay.h"
 
 #include <gtest/gtest.h>
 
@@ -234,13 +235,15 @@ TEST(LoaderOnDisplayChild, AWideSummaryStandsWholeOverTheMainWindow)
     const QSize made = summary->size();
     summary->showInfo();
     ASSERT_TRUE(XvfbTest::exposed(summary));
-    QTest::qWait(400);
-    const QRect frame = summary->frameGeometry();
+    // Judged where the window manager has put it, once it has done what the program asked.
+    XvfbTest::DisplayProbe probe(qgetenv("DISPLAY"));
+    ASSERT_TRUE(XvfbTest::windowManagerCaughtUp(probe, summary));
+    const QRect frame = probe.framedGeometryOnceFramed(summary->winId());
     EXPECT_GT(frame.width(), made.width()) << "the rows widened it";
     EXPECT_TRUE(room.contains(frame)) << "the summary at " << frame.x() << ", " << frame.y() << ", " << frame.width()
                                       << " x " << frame.height() << " on a screen of " << room.width() << " x "
                                       << room.height();
-    const QPoint off = frame.center() - main.frameGeometry().center();
+    const QPoint off = frame.center() - probe.framedGeometryOnceFramed(main.winId()).center();
     EXPECT_LE(off.manhattanLength(), 40) << "the summary's middle " << off.x() << ", " << off.y()
                                          << " away from the main window's";
     EXPECT_TRUE(saveScreen(kWideSummaryShot));

@@ -140,10 +140,11 @@ TEST(FilterMenusOnDisplayChild, EachMenuOpensUnderItsHeaderCell)
         EXPECT_EQ(menu->y(), below.y()) << columns[c].caption;
         EXPECT_TRUE(menu->x() == below.x() || menu->geometry().right() == below.x() + button->width() - 1)
             << columns[c].caption;
-        QTest::qWait(400);
-        // The number menu, like the date menus, opens with the keyboard in its entry; Return applies what was
-        // typed there.
+        // The number menu, like the date menus, opens with the keyboard in its entry (given as the menu is
+        // shown, waited for); Return applies what was typed there.
         if (auto* number = qobject_cast<FilterNumberMenu*>(menu)) {
+            EventWait::until([&] { return QApplication::focusWidget() == number->form()->lEdtResults; },
+                             XvfbTest::kWaitMs);
             EXPECT_EQ(QApplication::focusWidget(), number->form()->lEdtResults)
                 << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nowhere");
             int applied = 0;
@@ -155,7 +156,7 @@ TEST(FilterMenusOnDisplayChild, EachMenuOpensUnderItsHeaderCell)
             EXPECT_EQ(applied, 1);
             EXPECT_EQ(number->lastAppliedValue().toString(), QStringLiteral("7"));
         }
-        const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
+        const QImage shot = XvfbTest::DisplayProbe(qgetenv("DISPLAY")).drawnScreenshot();
         EXPECT_TRUE(
             shot.save(qEnvironmentVariable(kMenusShotsVariable) + QLatin1Char('/') + QLatin1String(columns[c].shot)));
         menu->hide();

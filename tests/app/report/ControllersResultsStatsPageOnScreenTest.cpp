@@ -95,7 +95,9 @@ TEST(StatisticsPageOnScreenChild, BothTabsOfAController)
         while (page->isRefreshing() && timer.elapsed() < 30000)
             QTest::qWait(10);
         ASSERT_FALSE(page->isRefreshing());
-        QTest::qWait(300);
+        // Judged once the page is drawn as the refresh left it.
+        const QImage screen = XvfbTest::DisplayProbe(qgetenv("DISPLAY")).drawnScreenshot();
+        ASSERT_FALSE(screen.isNull());
         for (PieChart* pie :
              {page->form()->pieChartResultsByController, page->form()->pieChartPercentResultsByController}) {
             EXPECT_EQ(pie->emptyText(), QStringLiteral("No results")) << pie->objectName().toStdString();
@@ -107,7 +109,7 @@ TEST(StatisticsPageOnScreenChild, BothTabsOfAController)
                     dark += qGray(drawn.pixel(x, y)) < 60 ? 1 : 0;
             EXPECT_GT(dark, 40) << "no words in the empty pie " << pie->objectName().toStdString();
         }
-        EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(shotPath(kNoResultsShot)));
+        EXPECT_TRUE(screen.save(shotPath(kNoResultsShot)));
     }
     Datas::deleteInstance();
 }

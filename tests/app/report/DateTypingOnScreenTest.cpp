@@ -282,7 +282,6 @@ TEST(DateTypingOnScreenChild, EveryEditorTakesTheDateTypedEveryWay)
                     [&] { return editor.edit->findChild<QLineEdit*>()->text() == QLatin1String(way.typed); }, 5000))
                     << what << ": the field shows " << editor.edit->findChild<QLineEdit*>()->text().toStdString();
                 if (!way.expected.isValid()) {
-                    QTest::qWait(200);
                     EXPECT_TRUE(
                         XvfbTest::saveScreen(kShotsVariable, QStringLiteral("typed-") + QLatin1String(editor.shot)));
                 }

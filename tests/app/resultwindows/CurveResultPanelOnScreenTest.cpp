@@ -133,12 +133,13 @@ TEST_F(CurvePanelOnScreenChild, LargePanelWithMarkers)
         panel.curveWindow()->onCtrlMarkerStateChanged(category, Qt::Checked);
     for (int category = 0; category < CurveMarkerIds::kMntrCategoryCount; ++category)
         panel.curveWindow()->onMntrMarkerStateChanged(category, Qt::Checked);
-    QTest::qWait(600);
+    // The panes judged once the panel is laid out and drawn with every marker.
+    const QImage shot = XvfbTest::drawnScreen(&panel);
+    ASSERT_FALSE(shot.isNull());
     QDockWidget* dock = panel.form()->dWdgCurve;
     ASSERT_TRUE(dock->isVisible());
     EXPECT_GE(dock->height(), CurveResultPanelRules::kCurvePaneLeastHeight);
     EXPECT_GE(dock->height(), CurveResultPanelRules::curvePaneHeight(panel.height()) - 10) << panel.height();
-    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
     EXPECT_TRUE(
         shot.save(qEnvironmentVariable(kCurvePanelShotsVariable) + QLatin1Char('/') + QLatin1String(kLargePanelShot)));
     QCoreApplication::removeTranslator(&english);

@@ -63,14 +63,14 @@ TEST_F(PanelOnScreenChild, TheSecondPageOfAController)
     panel.pagingAction(ModelResultPanel::kNextAction)->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return model->currentPage() == 1; }, 20000));
     EXPECT_EQ(panel.pageCombo()->currentText(), QStringLiteral("2"));
-    QTest::qWait(500);
-    // The count ends some pixels short of the window's right edge.
+    // The count ends some pixels short of the window's right edge, judged once the panel is laid out and drawn.
+    const QImage shot = XvfbTest::drawnScreen(&panel);
+    ASSERT_FALSE(shot.isNull());
     const QLabel* count = panel.countValueLabel();
     ASSERT_TRUE(count->isVisible());
     const int textRight = count->mapTo(&panel, count->contentsRect().topLeft()).x()
                           + count->fontMetrics().horizontalAdvance(count->text());
     EXPECT_GE(panel.width() - textRight, 8) << qPrintable(count->text());
-    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
     EXPECT_TRUE(shot.save(qEnvironmentVariable(kShotsVariable) + QLatin1Char('/') + QLatin1String(kPanelShot)));
     QCoreApplication::removeTranslator(&english);
 }

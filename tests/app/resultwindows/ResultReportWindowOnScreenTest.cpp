@@ -237,12 +237,22 @@ TEST_F(ReportWindowOnScreenChild, AHeldFileIsToldOnTheFiguresThatWaitForIt)
     w->resize(1300, 560);
     EXPECT_TRUE(QTest::qWaitFor([&] { return w->height() < 650 && statistics->lblHeldPsets->isVisible(); }, 20000))
         << "the window is " << w->height() << " pixels high";
-    QTest::qWait(300);
+    // Judged once the window is laid out at that height: its layout may take a few rounds of the event loop
+    // (the note's height follows its width), and a box squeezed for good never fits.
     const QLabel* note = statistics->lblHeldPsets;
+    const std::initializer_list<const QWidget*> boxes{statistics->gBxPsetNumFilter, statistics->groupBox,
+                                                      statistics->groupBox_2};
+    EventWait::until(
+        [&] {
+            for (const QWidget* box : boxes)
+                if (box->height() < box->minimumSizeHint().height() || box->geometry().intersects(note->geometry()))
+                    return false;
+            return note->height() >= note->heightForWidth(note->width());
+        },
+        XvfbTest::kWaitMs);
     EXPECT_EQ(note->text(), failed);
     EXPECT_GE(note->height(), note->heightForWidth(note->width()));
-    for (const QWidget* box : std::initializer_list<const QWidget*>{statistics->gBxPsetNumFilter, statistics->groupBox,
-                                                                    statistics->groupBox_2}) {
+    for (const QWidget* box : boxes) {
         EXPECT_GE(box->height(), box->minimumSizeHint().height()) << box->objectName().toStdString();
         EXPECT_FALSE(box->geometry().intersects(note->geometry())) << box->objectName().toStdString();
     }

@@ -14,6 +14,7 @@
 #include "controllerstree/RightClickTreeView.h"
 #include "resultwindows/ResultTreeView.h"
 #include "resultwindows/ResultTreeViewForm.h"
+#include "QuestionBoxesOnDisplay.h"
 
 #include <QApplication>
 #include <QFile>
@@ -207,8 +208,9 @@ TEST_F(TreeViewOnScreenChild, TheExportsWaitStandsOverTheViewAndEscapeStopsIt)
         << "the box was not told to stand over the view's window";
     const QVector<uint32_t> stacking = probe.stackingOrder();
     EXPECT_GT(stacking.indexOf(waitId), stacking.indexOf(static_cast<uint32_t>(view.winId())));
-    // Centred on the view's window, also once the wait's text has widened it.
-    QTest::qWait(300);
+    // Centred on the view's window, also once the wait's text has widened it: judged once the window manager has
+    // placed the box as the program asked.
+    ASSERT_TRUE(XvfbTest::windowManagerCaughtUp(probe, wait.data()));
     const QRect box = probe.geometry(waitId);
     const QRect over = probe.framedGeometryOnceFramed(view.winId());
     EXPECT_LE((box.center() - over.center()).manhattanLength(), 40)

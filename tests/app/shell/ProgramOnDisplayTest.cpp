@@ -31,7 +31,6 @@
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <memory>
 
@@ -211,9 +210,12 @@ TEST_F(ProgramOnDisplay, TwoStartsAtOnceShowTheAlreadyRunningBoxAboveTheMainWind
     lock.unlock();
     const quint64 main = startProgramToItsMainWindow();
     ASSERT_NE(main, 0u);
-    // The main window's start goes on once it is shown, and nothing tells its end: a margin, so that a raise of
-    // the main window soon after is caught too.
-    QTest::qWait(1000);
+    // The main window's start goes on once it is shown: it is judged once the start is whole, so that a raise of
+    // the main window on the way is caught too.
+    ASSERT_TRUE(EventWait::until(
+        [&] { return shelltest::readAll(data() + QStringLiteral("/KelvoAnalyzer.log")).contains("START-UP WHOLE"); },
+        XvfbTest::withinTestLimitMs(60000)))
+        << "the start of the main window did not end";
     // Both are judged once the window manager has stacked them: a window not in its list stands nowhere.
     QVector<uint32_t> stacking;
     ASSERT_TRUE(EventWait::until(
@@ -420,6 +422,21 @@ TEST_F(ProgramOnDisplay, AfterTheSummaryClosesTheFirstShortcutReachesTheMainWind
         output += m_analyzer.readAllStandardOutput();
         return output.toStdString() + QString::fromLocal8Bit(m_analyzer.readAllStandardError()).toStdString();
     };
+    // The child's answer to the line word ("window", "keyboard"): what it printed after "word: " (empty when
+    // no answer came within 10 s).
+    const auto ask = [&](const QByteArray& word) {
+        const QByteArray told = word + ": ";
+        const int asked = output.count(told);
+        m_analyzer.write(word + '\n');
+        const auto answer = [&] { return output.mid(output.lastIndexOf(told) + told.size()); };
+        const bool answered = EventWait::until(
+            [&] {
+                output += m_analyzer.readAllStandardOutput();
+                return output.count(told) > asked && answer().contains('\n');
+            },
+            10000);
+        return answered ? answer().left(answer().indexOf('\n')) : QByteArray();
+    };
     // The windows of the child that the window manager shows.
     const auto shown = [&] {
         QVector<quint64> windows;
@@ -448,27 +465,22 @@ TEST_F(ProgramOnDisplay, AfterTheSummaryClosesTheFirstShortcutReachesTheMainWind
             },
             XvfbTest::withinTestLimitMs(60000));
         ASSERT_TRUE(summed) << "round " << round << ": no summary with the keyboard; the child said: " << said();
-        QTest::qWait(XvfbTest::kWaitMs / 40);
+        // Return typed once the program sends the keys to the summary too.
+        const QByteArray summaryTitle = m_probe->title(summary).toUtf8();
+        ASSERT_TRUE(EventWait::until([&] { return ask("window") == summaryTitle; }, XvfbTest::withinTestLimitMs(30000)))
+            << "round " << round << ": the program's keys go elsewhere than the summary \"" << summaryTitle.constData()
+            << "\"; the child said: " << said();
         // The summary closed; once it is gone from the screen, the shortcut typed at once, as the tree of the
         // main window is read again.
         ASSERT_TRUE(input.keys({QStringLiteral("Return")})) << round;
         if (!EventWait::until([&] { return !shown().contains(summary); }, 10000)) {
             // Where the key went: the display server's keyboard, the window manager's active window and the
             // program's window for keys.
-            const int asked = output.count("window: ");
-            m_analyzer.write("window\n");
-            EventWait::until(
-                [&] {
-                    output += m_analyzer.readAllStandardOutput();
-                    return output.count("window: ") > asked;
-                },
-                10000);
-            const int at = output.lastIndexOf("window: ");
-            const QByteArray told = at < 0 ? QByteArray("window: no answer\n") : output.mid(at);
+            const QByteArray window = ask("window");
             FAIL() << "round " << round << ": the summary did not close; the display server's keyboard is at \""
                    << m_probe->title(m_probe->inputFocus()).toStdString() << "\", the active window is \""
-                   << m_probe->title(m_probe->activeWindow()).toStdString() << "\", the program's "
-                   << told.left(told.indexOf('\n')).toStdString();
+                   << m_probe->title(m_probe->activeWindow()).toStdString()
+                   << "\", the program's window: " << (window.isEmpty() ? "no answer" : window.constData());
         }
         ASSERT_TRUE(input.keys({QStringLiteral("ctrl+u")})) << round;
         quint64 adding = 0;
@@ -498,22 +510,17 @@ TEST_F(ProgramOnDisplay, AfterTheSummaryClosesTheFirstShortcutReachesTheMainWind
         ASSERT_TRUE(EventWait::until([&] { return !shown().contains(adding); }, 10000))
             << "round " << round << ": \"Add a system\" did not close";
         if (round > 1) {
-            const int asked = output.count("keyboard: ");
-            m_analyzer.write("keyboard\n");
-            ASSERT_TRUE(EventWait::until(
-                [&] {
-                    output += m_analyzer.readAllStandardOutput();
-                    return output.count("keyboard: ") > asked;
-                },
-                10000));
-            const QByteArray told = output.mid(output.lastIndexOf("keyboard: "));
-            EXPECT_TRUE(told.startsWith("keyboard: trVControllers\n"))
-                << "round " << round << ": " << told.left(told.indexOf('\n')).toStdString();
+            const QByteArray keyboard = ask("keyboard");
+            ASSERT_FALSE(keyboard.isEmpty()) << "round " << round << ": no answer";
+            EXPECT_EQ(keyboard, QByteArray("trVControllers")) << "round " << round;
         }
         if (round < 4) {
             // The user picks the working area in the tree, which takes the keyboard, and starts the next transfer.
+            // The next transfer is started once the click is handled.
+            const QByteArray clicked = QByteArray::number(ask("clicks").toInt() + 1);
             ASSERT_TRUE(input.click(QPoint(91, 252))) << round;
-            QTest::qWait(300);
+            ASSERT_TRUE(EventWait::until([&] { return ask("clicks") == clicked; }, 30000))
+                << "round " << round << ": the click on the tree was not handled";
             m_analyzer.write("again\n");
             ASSERT_TRUE(m_analyzer.waitForBytesWritten(5000));
         }

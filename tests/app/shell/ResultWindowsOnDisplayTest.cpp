@@ -479,13 +479,17 @@ TEST_F(ResultWindowsOnDisplay, AnImportOfADatabaseTooLargeIsAYesOrNoQuestionAndE
         },
         30000))
         << "no tree";
+    // The keys typed next reach the program after the click, through the same display server, and are handled
+    // after it: the tree has the keyboard then, its working area picked.
     ASSERT_TRUE(m_input->click(QPoint(91, 252)));
-    QTest::qWait(300);
 
     ASSERT_TRUE(m_input->keys({QStringLiteral("ctrl+g")}));
     const quint64 question = boxOver(startBox);
     ASSERT_NE(question, 0U) << "no question; " << said();
-    QTest::qWait(XvfbTest::kWaitMs / 40);
+    // Each box is judged once it is drawn: its showing, and what the program does to the main window meanwhile,
+    // is over.
+    ASSERT_FALSE(m_probe->drawnScreenshot(m_probe->framedGeometryOnceFramed(question)).isNull())
+        << "the question is not drawn";
     EXPECT_EQ(m_probe->title(question), QStringLiteral("Database too large"));
     EXPECT_TRUE(above(question)) << "the question stands below the main window";
     shoot("too-large-question");
@@ -493,7 +497,7 @@ TEST_F(ResultWindowsOnDisplay, AnImportOfADatabaseTooLargeIsAYesOrNoQuestionAndE
     ASSERT_TRUE(m_input->keys({QStringLiteral("Escape")}));
     const quint64 told = boxOver(question);
     ASSERT_NE(told, 0U) << "nothing after the question; " << said();
-    QTest::qWait(XvfbTest::kWaitMs / 40);
+    ASSERT_FALSE(m_probe->drawnScreenshot(m_probe->framedGeometryOnceFramed(told)).isNull()) << "the box is not drawn";
     EXPECT_EQ(m_probe->title(told), QStringLiteral("Database too large"))
         << "Escape led to \"" << m_probe->title(told).toStdString() << "\"";
     EXPECT_TRUE(above(told)) << "the box stands below the main window";

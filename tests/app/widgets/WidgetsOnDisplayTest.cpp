@@ -32,6 +32,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -50,8 +51,6 @@
 namespace widgetsondisplaytest {
 
 const char* const kWidgetShotsVariable = "KELVO_WIDGET_SHOTS";
-// How long a box is watched for a change that a key it does not take must not make.
-const int kWidgetDrawnMs = 700;
 const char* const kWidgetShots[] = {"status-bar.png", "combo-box-tree.png", "scroll-message-box.png"};
 const char* const kDeleteProgressShot = "delete-progress-dialog.png";
 const char* const kCopyProgressShot = "copy-progress-dialog.png";
@@ -328,6 +327,30 @@ void expectChildShots(const char* child, const QStringList& names)
         EXPECT_FALSE(shot.isNull());
 }
 
+// Notes the Shift key's press reaching a widget of the application.
+class ShiftSeen : public QObject {
+public:
+    bool seen = false;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Shift)
+            seen = true;
+        return false;
+    }
+};
+
+// Types the keys, then Shift, which no box or field takes, and waits until the application has had the Shift: the
+// display server delivers the keys in order, so the keys before it are handled then. Whether it came.
+bool keysHandled(XvfbTest::DisplayInput& input, const QStringList& keys)
+{
+    ShiftSeen shift;
+    QCoreApplication::instance()->installEventFilter(&shift);
+    const bool handled = input.keys(keys + QStringList{QStringLiteral("shift")})
+                         && widgetstest::eventually([&] { return shift.seen; });
+    QCoreApplication::instance()->removeEventFilter(&shift);
+    return handled;
+}
+
 // The maximised main window with a field, as the user works in it.
 struct MainWithField {
     MainWithField()
@@ -545,11 +568,12 @@ TEST_F(JobBoxesOnDisplayChild, DrawTheirLinesFromTheirFirstPaint)
         const auto* abort = box->findChild<QPushButton*>(QStringLiteral("pBtnAbort"));
         const QString shown = abort && abort->isVisible() ? QCoreApplication::translate("QObject", "DCT_MOT_ABORT")
                                                           : lines->text();
-        ASSERT_TRUE(input.keys({QStringLiteral("Escape")}));
-        if (made.takesTheKeyboard)
+        if (made.takesTheKeyboard) {
+            ASSERT_TRUE(input.keys({QStringLiteral("Escape")}));
             EXPECT_TRUE(widgetstest::eventually([&] { return stops.count() == 1; })) << "Escape asked no stop";
-        else
-            QTest::qWait(kWidgetDrawnMs);
+        } else {
+            ASSERT_TRUE(keysHandled(input, {QStringLiteral("Escape")})) << "the keys did not come";
+        }
         EXPECT_TRUE(box->isVisible());
         EXPECT_EQ(lines->text(), shown);
         QMetaObject::invokeMethod(box.data(), "ondestroy");
@@ -682,9 +706,8 @@ TEST_F(BackupOnDisplayChild, TheBoxTellsAWaitForAHeldResultsFile)
         EXPECT_TRUE(widgetstest::eventually([&] { return box && probe.activeWindow() == box->winId(); }))
             << "the keyboard is at " << probe.title(probe.activeWindow()).toStdString();
         // A backup has no Abort: Escape leaves the box and the copy as they are.
-        ASSERT_TRUE(input.keys({QStringLiteral("Escape")}));
-        QTest::qWait(kWidgetDrawnMs);
-        EXPECT_FALSE(box.isNull()) << "Escape closed the box";
+        ASSERT_TRUE(keysHandled(input, {QStringLiteral("Escape")})) << "the keys did not come";
+        EXPECT_TRUE(box && box->isVisible()) << "Escape closed the box";
         EXPECT_EQ(asker.boxCount(), 0);
         lock.reset();
         ASSERT_TRUE(widgetstest::eventually([&] { return asker.boxCount() > 0; }));

@@ -43,7 +43,8 @@
 // A run prints "running" once it has started, "finished" when it has ended and "summary shown" once the
 // transfer summary is on screen, and runs the event loop; the line "again" on the standard input starts the
 // transfer once more once the last has ended, the line "keyboard" prints "keyboard: " and the name of the widget
-// that has the keyboard ("nowhere" when none has it), the line "window" prints "window: " and the title of the
+// that has the keyboard ("nowhere" when none has it), the line "clicks" prints "clicks: " and the number of mouse
+// button releases handled, the line "window" prints "window: " and the title of the
 // window the program sends the keys to, with " (hidden)" when that window is not shown; another line
 // that comes on the standard input ends the program as a user does: "close" closes the main window, "quit"
 // quits the application; a termination request (SIGTERM) ends it as the program's entry has it end.
@@ -137,6 +138,18 @@ public:
 
 // Holds the first builds of a controllers tree (as many as holds) on their workers, before their first read, each
 // until its open() (the first open() lets the first go, and so on) or the build's drop (at most a minute).
+// Counts the mouse button releases the application has had from the display, each once, as its window gets it.
+class ClickCount : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease && qobject_cast<QWindow*>(watched))
+            ++count;
+        return false;
+    }
+};
+
 class HeldTreeRead {
 public:
     explicit HeldTreeRead(int holds) : m_holds(holds), m_opens(new QSemaphore[holds])
@@ -452,10 +465,16 @@ int runUntilQuit(KelvoAnalyzerApp& app, const QString& mode, const QString& valu
             say("quit while running");
         told = true;
     });
+    ClickCount clicks;
+    app.installEventFilter(&clicks);
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {
         char line[64] = {};
         const ssize_t count = read(STDIN_FILENO, line, sizeof line - 1);
+        if (count > 0 && QByteArray(line).startsWith("clicks")) {
+            say(("clicks: " + QString::number(clicks.count)).toUtf8().constData());
+            return;
+        }
         if (count > 0 && QByteArray(line).startsWith("window")) {
             const QWindow* focus = QGuiApplication::focusWindow();
             const QString told = !focus               ? QStringLiteral("nowhere")

@@ -136,8 +136,6 @@ public:
     std::function<void(const QString&)> onInformation;
 };
 
-// Holds the first builds of a controllers tree (as many as holds) on their workers, before their first read, each
-// until its open() (the first open() lets the first go, and so on) or the build's drop (at most a minute).
 // Counts the mouse button releases the application has had from the display, each once, as its window gets it.
 class ClickCount : public QObject {
 public:
@@ -150,6 +148,8 @@ public:
     }
 };
 
+// Holds the first builds of a controllers tree (as many as holds) on their workers, before their first read, each
+// until its open() (the first open() lets the first go, and so on) or the build's drop (at most a minute).
 class HeldTreeRead {
 public:
     explicit HeldTreeRead(int holds) : m_holds(holds), m_opens(new QSemaphore[holds])

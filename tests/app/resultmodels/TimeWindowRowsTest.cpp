@@ -2065,6 +2065,73 @@ TEST_F(TimeWindowRows, APlacesWindowOfDaysIsWalkedOnItsUnitsNumbersFromEitherEnd
     }
 }
 
+// A factory's wide window of days oldest first, its results beyond the window counted controller by controller: the
+// first page is walked on its units' numbers only where what lies beyond it is within the rounds' limits as the
+// place's own count finds it (a thousand results: the bound 100, its first round 400, the next 1600), whichever
+// controller holds them, with controllers of no results beside them (2, 64 of them, and 65, counted as one place).
+TEST_F(TimeWindowRows, APlacesWideWindowIsWalkedAsItsWholeCountOfWhatLiesBeyondTells)
+{
+    QSqlQuery change(m_db);
+    ASSERT_TRUE(change.exec(QStringLiteral("DELETE FROM Result_table")));
+    ASSERT_TRUE(change.exec(QLatin1String(kSecondController)));
+    ASSERT_TRUE(change.exec(QStringLiteral("INSERT INTO TighteningUnits_table (tUnint_cUniqueIdentifier, tUnint_ID, "
+                                           "tUnint_name) VALUES (2, 1, 'Unit')")));
+    ASSERT_TRUE(change.exec(QStringLiteral(
+        "INSERT INTO Controllers_table (ctrl_uniqueIdentifier, ctrl_factory, ctrl_assemblyLine, ctrl_workingArea, "
+        "ctrl_name, ctrl_type, ctrl_isWorkgroup) VALUES (9, 'Other', 'Line 1', 'Area 1', 'Ctrl 9', 2, 0)")));
+    const Factory::Statement built = windowFactory(PROFILE_COL_RESULT_DATE, QDate(2024, 3, 1), QDate(2024, 3, 10))
+                                         .rowStatement(Factory::SELECTION_FACTORY, {QStringLiteral("Factory")}, false,
+                                                       QStringLiteral("res_resNum"), true);
+    const QString walked = Factory::placeDateWindowUnitsWalked(built.text, {{1, 1}, {2, 1}});
+    ASSERT_FALSE(walked.isEmpty());
+    struct Case {
+        const char* name;
+        int firstBeyond, secondBeyond, firstInside, secondInside;
+        bool walked;
+    };
+    for (const Case& c : {
+             Case{"the first holds few beyond it", 5, 935, 30, 30, false},
+             Case{"the second holds few beyond it", 935, 5, 30, 30, false},
+             Case{"the first round's limit, the window a quarter of it", 200, 200, 50, 50, true},
+             Case{"one past the first round's limit", 200, 201, 50, 50, false},
+             Case{"a second round, the window short of a quarter", 5, 595, 70, 70, false},
+             Case{"a second round, the window a quarter", 5, 595, 75, 75, true},
+         }) {
+        for (const int empty : {0, 62, 63}) {
+            SCOPED_TRACE(std::string(c.name) + ", controllers of no results: " + std::to_string(empty));
+            ASSERT_TRUE(change.exec(QStringLiteral("BEGIN")));
+            ASSERT_TRUE(change.exec(QStringLiteral("DELETE FROM Result_table")));
+            ASSERT_TRUE(change.exec(QStringLiteral("DELETE FROM Controllers_table WHERE ctrl_uniqueIdentifier>=10")));
+            ASSERT_TRUE(change.exec(
+                QStringLiteral(
+                    "WITH RECURSIVE n(i) AS (SELECT 10 UNION ALL SELECT i+1 FROM n WHERE i<%1) INSERT INTO "
+                    "Controllers_table (ctrl_uniqueIdentifier, ctrl_factory, ctrl_assemblyLine, ctrl_workingArea, "
+                    "ctrl_name, ctrl_type, ctrl_isWorkgroup) SELECT i, 'Factory', 'Line 1', 'Area 1', 'Ctrl ' || i, "
+                    "2, 0 FROM n WHERE %2")
+                    .arg(10 + empty - 1)
+                    .arg(empty > 0 ? 1 : 0)));
+            // The results of each controller beyond the window (its first one on the file's first day), then in it,
+            // the rest of the thousand another factory's in it (its last on the window's and the file's last day).
+            const int a = c.firstBeyond, b = a + c.secondBeyond, d = b + c.firstInside, e = d + c.secondInside;
+            ASSERT_TRUE(change.exec(
+                QStringLiteral(
+                    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<1000) INSERT INTO "
+                    "Result_table (rowid, res_GUIDFirstPart, res_GUIDSecondPart, res_resNum, res_cUniqueIdentifier, "
+                    "res_tuID, res_date, res_status, res_type) SELECT i, i, '7', i, CASE WHEN i<=%1 OR (i>%2 AND "
+                    "i<=%3) THEN 1 WHEN i<=%4 THEN 2 ELSE 9 END, 1, CASE WHEN i IN (1, %1+1) THEN "
+                    "'2024-02-15T08:00:00.000Z' WHEN i<=%2 THEN '2024-02-20T08:00:00.000Z' WHEN i<1000 THEN "
+                    "'2024-03-05T08:00:00.000Z' ELSE '2024-03-10T08:00:00.000Z' END, 1, 1 FROM n")
+                    .arg(a)
+                    .arg(b)
+                    .arg(d)
+                    .arg(e)))
+                << change.lastError().text().toStdString();
+            ASSERT_TRUE(change.exec(QStringLiteral("COMMIT")));
+            EXPECT_EQ(TimeWindowChoice::statementFor(m_db, built.text, built.bindsByName(), 10) == walked, c.walked);
+        }
+    }
+}
+
 // A place's last rows of a window of days take the road its list's opening chose for that end while the file is as it
 // was then or holds only a few results appended since, through the list's connection or committed by another (its
 // choice reads no result again but the two ends of the row ids); after more of them, a result of a new day, a deletion

@@ -479,8 +479,8 @@ TEST_F(ResultWindowsOnDisplay, AnImportOfADatabaseTooLargeIsAYesOrNoQuestionAndE
         },
         30000))
         << "no tree";
-    // The keys typed next reach the program after the click, through the same display server, and are handled
-    // after it: the tree has the keyboard then, its working area picked.
+    // The click is not waited for: the window manager passes it on to the program, and the keys typed next may
+    // overtake it while it does; the import asks its question whichever the program has first.
     ASSERT_TRUE(m_input->click(QPoint(91, 252)));
 
     ASSERT_TRUE(m_input->keys({QStringLiteral("ctrl+g")}));

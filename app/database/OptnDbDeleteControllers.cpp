@@ -573,9 +573,8 @@ bool OptnDbDeleteControllers::checkPurgeDisk(QSqlDatabase* database)
         m_iNeededBytes += 2 * kept + (autoVacuum ? 0 : image);
     // On the disk of the file that the results file's links lead to, where SQLite writes it and its journal.
     QString text;
-    if (!FreeDisk::hasRoom(QStringLiteral("purge"),
-                           UncleanedPath::folder(UncleanedPath::throughLinks(database->databaseName())), m_iNeededBytes,
-                           text)) {
+    if (!FreeDisk::hasRoom(QStringLiteral("purge"), UncleanedPath::folderThroughLinks(database->databaseName()),
+                           m_iNeededBytes, text)) {
         m_sFailure = text;
         APP_CRITICAL(kDeleteJobUnit, text);
         return false;

@@ -638,8 +638,7 @@ std::unique_ptr<LockedTemporaryFile> OptnDbImportExport::copyImportFile(const QS
     // writes it), which the import makes about as much larger: on that file's disk, not on the disk of a link to it.
     QString why;
     std::unique_ptr<LockedTemporaryFile> copy = DatabaseCopy::newFileBeside(
-        UncleanedPath::folder(UncleanedPath::throughLinks(results)) + QLatin1Char('/') + QFileInfo(fileName).fileName(),
-        why);
+        UncleanedPath::folderThroughLinks(results) + QLatin1Char('/') + QFileInfo(fileName).fileName(), why);
     if (!copy) {
         m_sFailure = QStringLiteral("Can't copy ") + fileName + QStringLiteral(" : ") + why;
         failedFirst();

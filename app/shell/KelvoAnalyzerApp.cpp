@@ -142,11 +142,10 @@ KelvoAnalyzerApp::KelvoAnalyzerApp(int& argc, char** argv, UserAsker* asker) : Q
     // (older runs' copies) and in that of the file it leads to (an import's copy).
     const QString& loaded = m_status.loadedDatabasePath;
     QStringList swept;
-    for (const QString& folder :
-         {AppFolders::dataBasesFolder(), AppFolders::dataFolder(),
-          loaded.isEmpty() ? QString() : UncleanedPath::folder(loaded),
-          loaded.isEmpty() ? QString() : UncleanedPath::folder(UncleanedPath::throughLinks(loaded)),
-          m_pPrompts->archiveParameters().m_sArchiveDirectory}) {
+    for (const QString& folder : {AppFolders::dataBasesFolder(), AppFolders::dataFolder(),
+                                  loaded.isEmpty() ? QString() : UncleanedPath::folder(loaded),
+                                  loaded.isEmpty() ? QString() : UncleanedPath::folderThroughLinks(loaded),
+                                  m_pPrompts->archiveParameters().m_sArchiveDirectory}) {
         const QString canonical = QFileInfo(folder).canonicalFilePath();
         if (canonical.isEmpty() || swept.contains(canonical))
             continue;

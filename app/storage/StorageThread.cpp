@@ -449,7 +449,7 @@ QString StorageThread::resultsDiskFolder() const
     // Where SQLite writes the file: the folder of the file its links lead to (a results file that is itself a link
     // to one on another disk), where the system resolves it (a ".." after a link to a folder leads above the link's
     // target), not the folder that its name or a cleaned name shows; told by its real path where it is there.
-    const QString folder = UncleanedPath::folder(UncleanedPath::throughLinks(db->databaseName()));
+    const QString folder = UncleanedPath::folderThroughLinks(db->databaseName());
     const QString real = QFileInfo(folder).canonicalFilePath();
     return real.isEmpty() ? folder : real;
 }

@@ -70,3 +70,8 @@ QString UncleanedPath::throughLinks(const QString& path)
     }
     return QFileInfo(followed).isSymLink() ? path : followed;
 }
+
+QString UncleanedPath::folderThroughLinks(const QString& path)
+{
+    return folder(throughLinks(path));
+}

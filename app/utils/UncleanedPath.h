@@ -20,6 +20,9 @@ public:
     // The name that path leads to through its symbolic links, each followed so (at most kLinkDepth of them): path
     // itself when it is no link, and also when its links lead on past that many (a loop leads to no file).
     static QString throughLinks(const QString& path);
+    // The folder of the file that path leads to through its links (folder(throughLinks(path))): where SQLite writes
+    // a file opened by that name and its journal, on that folder's disk.
+    static QString folderThroughLinks(const QString& path);
 
     // The links followed at most from a name to the file it leads to.
     static constexpr int kLinkDepth = 128;
